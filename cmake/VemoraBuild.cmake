@@ -1,0 +1,47 @@
+# Helpers shared by every subsystem, so each folder's CMakeLists stays a list of files.
+
+set(VEMORA_WARNINGS -Wall -Wextra)
+
+function(vemora_apply_flags target)
+  target_compile_options(${target} PRIVATE ${VEMORA_WARNINGS})
+  if(VEMORA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(WIN32)
+    # Windows headers are used without their min/max macros and rarely used parts.
+    target_compile_definitions(${target} PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0500)
+  endif()
+endfunction()
+
+# vemora_library(name SOURCES ... [POSIX ...] [WIN32 ...] [DEPENDS ...])
+# POSIX and WIN32 list the two sides of a platform seam; only one is compiled.
+function(vemora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;POSIX;WIN32;DEPENDS" ${ARGN})
+  set(srcs ${ARG_SOURCES})
+  if(WIN32)
+    list(APPEND srcs ${ARG_WIN32})
+  else()
+    list(APPEND srcs ${ARG_POSIX})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  vemora_apply_flags(${name})
+endfunction()
+
+# vemora_test(name SOURCES ... DEPENDS ...)
+# One test program per subsystem; in the Windows build CTest runs it under Wine
+# through the cross-compiling emulator, so every test exists for both platforms.
+function(vemora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vemora_gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  vemora_apply_flags(${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "VEMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEMORA_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp-${name}")
+endfunction()

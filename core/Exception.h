@@ -1,0 +1,39 @@
+#pragma once
+// Root of every failure the program reports. Exceptions are created on the heap,
+// thrown and caught as pointers, and ended with Delete(); they are never copied.
+// An exception carries only its particulars and a fixed English technical text;
+// the text the user reads is made elsewhere from the exception's class.
+
+class Exception {
+public:
+    Exception();
+    // Takes ownership of inner (may be null); it is Delete()d with this exception.
+    explicit Exception(Exception* inner);
+    // Ends the inner exception through its Delete(), so a static one survives.
+    virtual ~Exception();
+
+    virtual const char* GetErrorMessage() const;
+    virtual void Delete();
+
+    Exception* GetInnerException() const { return inner; }
+
+    Exception(const Exception&) = delete;
+    Exception& operator=(const Exception&) = delete;
+
+private:
+    Exception* inner;
+};
+
+// Lack of memory is reported through one static instance that lives for the whole
+// run, so reporting it never allocates; its Delete() deliberately does nothing.
+class MemoryException : public Exception {
+public:
+    static MemoryException* GetInstance();
+
+    const char* GetErrorMessage() const override;
+    void Delete() override;
+
+private:
+    MemoryException() = default;
+    ~MemoryException() override = default;
+};

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the native build, then the Windows build under
+# Wine. Exits non-zero when anything fails to build or any test fails.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+cd "$top"
+
+bash scripts/setup.sh || exit 1
+jobs=$(nproc)
+status=0
+
+# build_and_test NAME CMAKE-ARGS...
+build_and_test() {
+  local name=$1; shift
+  local dir="build/$name"
+  echo "=== $name build"
+  if ! cmake -S . -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1; then
+    cat "$dir.configure.log"; echo "$name: configure failed"; status=1; return
+  fi
+  if ! cmake --build "$dir" -j "$jobs"; then
+    echo "$name: build failed"; status=1; return
+  fi
+  echo "=== $name tests"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+}
+
+mkdir -p build
+build_and_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# One wineserver for the whole Windows run instead of one per test program.
+export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
+wineserver -p >/dev/null 2>&1 || true
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
+
+if [ $status -eq 0 ]; then echo "=== all tests passed"; else echo "=== FAILED"; fi
+exit $status
