@@ -1,0 +1,32 @@
+#include "settings/CommandLineParam.h"
+
+#include <cstring>
+
+int CommandLineParam::Parse(int count, const char* const* words)
+{
+    int state = StateOption;
+    for (int i = 1; i < count; ++i) {
+        const char* word = words[i] ? words[i] : "";
+        switch (state) {
+        case StateSettingFile:
+            // The value is taken as typed, even when it looks like an option.
+            settingFile = word;
+            state = StateOption;
+            break;
+        case StateLanguageFile:
+            languageFile = word;
+            state = StateOption;
+            break;
+        default:
+            if (word[0] == '-') {
+                const char* rest = word + 1;
+                if (std::strcmp(rest, "f") == 0 || std::strcmp(rest, "-setting-file") == 0)
+                    state = StateSettingFile;
+                else if (std::strcmp(rest, "-language-file") == 0)
+                    state = StateLanguageFile;
+            }
+            break;
+        }
+    }
+    return state;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The two command-line options of the program: a settings file and a language
+// pack, each taken from the word after its option. It only records them; what
+// start-up does with them is decided elsewhere.
+#include <string>
+
+class CommandLineParam {
+public:
+    // Parse states: waiting for an option, or for the value of one.
+    enum State { StateOption = 0, StateSettingFile = 1, StateLanguageFile = 2 };
+
+    CommandLineParam() = default;
+    virtual ~CommandLineParam() = default;
+
+    // Reads words 1 to count - 1 (word 0 is the program). Returns the state after
+    // the last word: not 0 when an option was left without its value.
+    int Parse(int count, const char* const* words);
+
+    bool HasSettingFile() const { return !settingFile.empty(); }
+    const std::string& GetSettingFile() const { return settingFile; }
+    bool HasLanguageFile() const { return !languageFile.empty(); }
+    const std::string& GetLanguageFile() const { return languageFile; }
+
+private:
+    std::string settingFile;
+    std::string languageFile;
+};
