@@ -4,9 +4,8 @@
 // same folder, is flushed to the device, and then replaces the old file in one
 // step. A failed or abandoned save removes its temporary file. Failures throw the
 // FileExceptions classes carrying the target file's name.
+#include <cstdint>
 #include <string>
-
-#include "core/WinFile.h"
 
 class AtomicFileWriter {
 public:
@@ -32,7 +31,8 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
 private:
-    WinFile file;
+    // The temporary file's handle, as WinFile keeps it; -1 while none is open.
+    std::intptr_t handle = -1;
     std::string targetPath;
     std::string temporaryPath;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The system calls under WinFile, AtomicFileWriter and folder creation, with one
+// side per platform. Each returns 0 on success or the system's error code
+// (GetLastError() on Windows, errno on POSIX) and never throws; the callers turn
+// codes into exceptions, so every exception carries the name the caller chooses.
+#include <cstdint>
+
+#include "core/WinFile.h"
+
+namespace FileSystem {
+
+// What a system error code means to the program.
+enum ErrorKind { NotFound, AccessDenied, IOFault, SharingConflict, DiskFull, AlreadyExists, OtherError };
+ErrorKind ClassifyError(unsigned long errorCode);
+
+unsigned long OpenFileHandle(const char* path, int accessMode, WinFile::Disposition disposition,
+                             std::intptr_t& handle);
+unsigned long CloseFileHandle(std::intptr_t handle);
+// Reads until byteCount bytes or the end of the file.
+unsigned long ReadBytes(std::intptr_t handle, void* buffer, unsigned int byteCount, unsigned int& bytesRead);
+// Writes all byteCount bytes or fails.
+unsigned long WriteBytes(std::intptr_t handle, const void* buffer, unsigned int byteCount);
+unsigned long FlushBytes(std::intptr_t handle);
+unsigned long QuerySize(std::intptr_t handle, unsigned int& size);
+unsigned long RemoveFilePath(const char* path);
+// Puts source in target's place in one step, replacing an existing target.
+unsigned long ReplaceFilePath(const char* source, const char* target);
+// Fails when nothing is at path; otherwise tells whether it is a folder.
+unsigned long QueryPathKind(const char* path, bool& isFolder);
+unsigned long MakeFolder(const char* path);
+
+}  // namespace FileSystem
