@@ -1,0 +1,79 @@
+#pragma once
+// Generic half of a skinned window's logic: owns the skin and its appearance and
+// the running UI tasks, and turns the window's events into task commands. What
+// the buttons mean, which tasks to start and how a cover is loaded are left to
+// the derived manager.
+#include "bitmap/SurfaceGeometry.h"
+#include "ui/UITaskManager.h"
+
+class ColorCodedSkin;
+class ColorCodedSkinAppearance;
+class KeyEventParameter;
+class KeyMappingManager;
+class UIController;
+class UITask;
+
+class UIManager {
+public:
+    // Flags of GetButtonState.
+    enum ButtonState {
+        ButtonDisabled = 1,
+        ButtonChecked = 2,
+    };
+
+    UIManager();
+    // Clears the skin (tasks, skin, appearance).
+    virtual ~UIManager();
+
+    // Both are borrowed and must outlive the manager's use of them.
+    virtual void Attach(UIController* controller, KeyMappingManager* keys);
+    virtual void Create() = 0;
+    virtual void Destroy();
+    // Null while no cover is loaded.
+    virtual ColorCodedSkin* GetSkin();
+    virtual ColorCodedSkinAppearance* GetSkinAppearance();
+    // Takes ownership of the task and starts it.
+    virtual void AddTask(UITask* task);
+    // Deletes the task; a task removing itself must touch nothing of its own after.
+    virtual void RemoveTask(UITask* task);
+    // -1 when the button has no map item.
+    virtual int GetButtonMapIndex(int buttonNumber) = 0;
+    // ButtonState flags.
+    virtual int GetButtonState(int buttonNumber) = 0;
+    virtual void OnMouseMove();
+    virtual void OnButton1Down();
+    virtual void OnButton1Up();
+    virtual void OnButton2Down();
+    virtual void OnButton2Up();
+    virtual void OnUIActivated();
+    // True when the platform should handle the key as usual.
+    virtual bool OnKeyDown(const KeyEventParameter* param);
+    virtual bool OnKeyUp(const KeyEventParameter* param);
+    // The delivery's result: true when every task saw the tick.
+    virtual bool OnTimer(int timerIndex);
+    // Ends every task, deletes the skin and gives the appearance back.
+    virtual void ClearSkin();
+    virtual void SetHoverItem(int mapIndex);
+    virtual void LoadCover() = 0;
+
+    // Null until Attach.
+    UIController* GetUIController() const { return uiController; }
+    KeyMappingManager* GetKeyMappingManager() const { return keyMappingManager; }
+    int GetHoverItem() const { return hoverItem; }
+    const SurfacePoint& GetBasePoint() const { return basePoint; }
+    UITask* FindTask(int type) const { return taskManager.FindTask(type); }
+    bool FindTasks(int type, std::vector<UITask*>& found) const { return taskManager.FindTasks(type, found); }
+
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+protected:
+    // Left to the derived manager, which builds and replaces skins.
+    UIController* uiController;
+    KeyMappingManager* keyMappingManager;
+    ColorCodedSkin* skin;
+    ColorCodedSkinAppearance* skinAppearance;
+    UITaskManager taskManager;
+    SurfacePoint basePoint;
+    int hoverItem;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Owns the live UI tasks and delivers each event, packaged as a command, to all
+// of them in the order they were started. Deliveries may nest, and a task may
+// remove itself or another task while one runs: removed entries stay null until
+// the outermost delivery ends. It decides nothing about which tasks to start.
+#include <vector>
+
+#include "ui/UITask.h"
+
+class KeyEventParameter;
+
+class UITaskManager {
+public:
+    // One kind of event; made on the stack for a single delivery.
+    class Command {
+    public:
+        virtual ~Command() {}
+        // True to go on with the next task, false to stop the delivery.
+        virtual bool Execute(UITask* task) = 0;
+    };
+
+    class MouseMoveCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnMouseMove(); return true; }
+    };
+    class Button1DownCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnButton1Down(); return true; }
+    };
+    class Button1UpCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnButton1Up(); return true; }
+    };
+    class Button2DownCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnButton2Down(); return true; }
+    };
+    class Button2UpCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnButton2Up(); return true; }
+    };
+    class UIActivatedCommand : public Command {
+    public:
+        bool Execute(UITask* task) override { task->OnUIActivated(); return true; }
+    };
+    // The parameter is borrowed for the delivery.
+    class KeyDownCommand : public Command {
+    public:
+        explicit KeyDownCommand(const KeyEventParameter* param) : param(param) {}
+        bool Execute(UITask* task) override { task->OnKeyDown(param); return true; }
+
+    private:
+        const KeyEventParameter* param;
+    };
+    class KeyUpCommand : public Command {
+    public:
+        explicit KeyUpCommand(const KeyEventParameter* param) : param(param) {}
+        bool Execute(UITask* task) override { task->OnKeyUp(param); return true; }
+
+    private:
+        const KeyEventParameter* param;
+    };
+    class TimerEventCommand : public Command {
+    public:
+        explicit TimerEventCommand(int timerIndex) : timerIndex(timerIndex) {}
+        bool Execute(UITask* task) override { task->OnTimer(timerIndex); return true; }
+
+    private:
+        int timerIndex;
+    };
+
+    UITaskManager() : dispatchDepth(0) {}
+    // Deletes every task still held.
+    virtual ~UITaskManager();
+
+    // Takes ownership, appends and starts the task; null is ignored.
+    void AddTask(UITask* task);
+    // Deletes the task at once; a task not held (or null) changes nothing.
+    void RemoveTask(UITask* task);
+    void RemoveAllTasks();
+    // True when every task was visited. A throwing task ends the delivery, the
+    // exception passes on, and the list is still compacted.
+    bool Dispatch(Command& command);
+
+    // The first task of that kind, or null.
+    UITask* FindTask(int type) const;
+    // Appends every task of that kind in list order; true if there was one.
+    bool FindTasks(int type, std::vector<UITask*>& found) const;
+
+    UITaskManager(const UITaskManager&) = delete;
+    UITaskManager& operator=(const UITaskManager&) = delete;
+
+private:
+    void EndDispatch();
+
+    std::vector<UITask*> tasks;
+    int dispatchDepth;
+};
