@@ -35,6 +35,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # One wineserver for the whole Windows run instead of one per test program.
 export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 wineserver -p >/dev/null 2>&1 || true
+# Start Wine's background services now, detached from any test's output: started
+# by the first test they would inherit its pipe and CTest would wait forever.
+wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
