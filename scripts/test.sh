@@ -23,7 +23,7 @@ build_and_test() {
     echo "$name: build failed"; status=1; return
   fi
   echo "=== $name tests"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+  ctest --test-dir "$dir" --output-on-failure --timeout 600 -j "$jobs" || status=1
 }
 
 mkdir -p build
