@@ -26,7 +26,9 @@ public:
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
+    // Callers keep 0 <= x < width and 0 <= y < height.
     unsigned char GetValue(int x, int y) const { return values[size_t(y) * width + x]; }
+    void SetValue(int x, int y, unsigned char value) { values[size_t(y) * width + x] = value; }
     const unsigned char* GetRow(int y) const { return values.data() + size_t(y) * width; }
 
 private:

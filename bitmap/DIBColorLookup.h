@@ -29,14 +29,14 @@ public:
     bool HasAlpha() const { return hasAlpha; }
 
 private:
-    ColorValue TableColor(unsigned index) const;
     ColorValue MaskedColor(uint32_t value) const;
     ColorValue ReadOne();
 
     const DIBitmap& bitmap;
     int bitCount;
     const unsigned char* colorTable;
-    unsigned tableEntries;
+    // The color table resolved once; indices past the entries present are black.
+    ColorValue palette[256];
     uint32_t masks[4];
     unsigned shifts[4];
     uint32_t maxima[4];

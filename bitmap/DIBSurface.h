@@ -30,7 +30,7 @@ public:
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
-    size_t GetStride() const { return DIBitmap::Stride(width, GetBitCount()); }
+    size_t GetStride() const { return stride; }
     unsigned char* GetPixels() const { return pixels; }
     // Header and pixels as a bitmap, so the surface reads back with DIBColorLookup.
     const DIBitmap& GetDIBitmap() const { return bitmap; }
@@ -80,14 +80,18 @@ protected:
     bool ClipSpan(const SurfacePoint& destination, const SurfaceRect& source, int imageWidth,
                   int imageHeight, Span& span) const;
     // Pixel memory of window row y (from the top).
-    unsigned char* RowAt(int y) const { return pixels + size_t(height - 1 - y) * GetStride(); }
+    unsigned char* RowAt(int y) const { return pixels + size_t(height - 1 - y) * stride; }
 
 private:
+    void CheckSize(int width, int height) const;
     void Set(void* pixels, int width, int height, bool owned);
 
     DIBitmap bitmap;
+    void* header;
     unsigned char* pixels;
     bool ownsPixels;
     int width;
     int height;
+    size_t stride;
+    int bitCount;
 };

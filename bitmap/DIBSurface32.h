@@ -51,8 +51,9 @@ public:
     static int ClampEdgeSmoothing(int edgeSmoothing);
 
 private:
-    // Mask values of window row y, or null where the mask does not reach.
-    const unsigned char* MaskRow(int y) const;
+    // Mask values for columns window pixels from (x, y) on, 255 where the mask does
+    // not reach; null when there is no mask. May fill and return scratch.
+    const unsigned char* Coverage(int x, int y, int columns, unsigned char* scratch) const;
 
     std::unique_ptr<AlphaMask> alphaMask;
 };

@@ -1,0 +1,207 @@
+#include "bitmap/DIBColorLookup.h"
+
+#include "bitmap/DIBitmap.h"
+
+namespace {
+
+const ColorValue kBlack(0, 0, 0, 255);
+
+unsigned TrailingZeros(uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    unsigned count = 0;
+    while ((mask & 1) == 0) {
+        mask >>= 1;
+        ++count;
+    }
+    return count;
+}
+
+uint32_t ReadWord32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+}  // namespace
+
+DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
+    : bitmap(bitmap),
+      bitCount(bitmap.GetBitCount()),
+      colorTable(nullptr),
+      masks{0, 0, 0, 0},
+      shifts{0, 0, 0, 0},
+      maxima{0, 0, 0, 0},
+      hasAlpha(false),
+      position(nullptr),
+      bitIndex(0),
+      remaining(0),
+      readable(bitmap.HasReadableLayout()),
+      width(0),
+      height(0),
+      stride(0)
+{
+    for (ColorValue& entry : palette)
+        entry = kBlack;
+    if (!readable)
+        return;
+    width = bitmap.GetWidth();
+    height = bitmap.GetHeight();
+    stride = bitmap.GetStride();
+
+    size_t headerSize = bitmap.GetHeaderSize();
+    colorTable = static_cast<const unsigned char*>(bitmap.GetInfo()) + headerSize;
+    if (bitCount <= 8) {
+        size_t entries = (bitmap.GetInfoSize() - headerSize) / 4;
+        for (size_t i = 0; i < entries && i < 256; ++i) {
+            const unsigned char* entry = colorTable + i * 4;
+            palette[i] = ColorValue(entry[2], entry[1], entry[0], 255);
+        }
+    }
+
+    if (bitCount == 16 || bitCount == 32) {
+        if (bitmap.GetCompression() == DIBitmap::CompressionBitFields) {
+            if (headerSize < 52) {
+                for (size_t i = 0; i < 3; ++i)
+                    masks[i] = bitmap.ReadInfo32(headerSize + i * 4);
+            } else {
+                for (size_t i = 0; i < 3; ++i)
+                    masks[i] = bitmap.ReadInfo32(40 + i * 4);
+                if (headerSize >= 56)
+                    masks[3] = bitmap.ReadInfo32(52);
+            }
+        } else if (bitCount == 16) {
+            masks[0] = 0x7C00;
+            masks[1] = 0x03E0;
+            masks[2] = 0x001F;
+        } else {
+            masks[0] = 0x00FF0000;
+            masks[1] = 0x0000FF00;
+            masks[2] = 0x000000FF;
+            // Deliberate: the fourth byte of every plain 32-bit pixel is read as alpha,
+            // so an image whose fourth bytes are 0 is fully transparent.
+            masks[3] = 0xFF000000;
+        }
+        // A zero alpha mask means no alpha channel, which reads as opaque.
+        hasAlpha = masks[3] != 0;
+        for (int i = 0; i < 4; ++i) {
+            shifts[i] = TrailingZeros(masks[i]);
+            maxima[i] = masks[i] >> shifts[i];
+        }
+    }
+}
+
+ColorValue DIBColorLookup::MaskedColor(uint32_t value) const
+{
+    unsigned char channels[4];
+    for (int i = 0; i < 4; ++i) {
+        // A zero mask has no maximum and reads as 0; 64 bits keep wide masks exact.
+        channels[i] = maxima[i] == 0
+                          ? 0
+                          : (unsigned char)(uint64_t((value & masks[i]) >> shifts[i]) * 255 / maxima[i]);
+    }
+    return ColorValue(channels[0], channels[1], channels[2], hasAlpha ? channels[3] : 255);
+}
+
+void DIBColorLookup::MoveTo(int x, int y)
+{
+    if (!readable || x < 0 || x >= width || y < 0 || y >= height) {
+        remaining = 0;
+        return;
+    }
+    size_t row = bitmap.IsBottomUp() ? size_t(height - 1 - y) : size_t(y);
+    size_t bitOffset = size_t(x) * size_t(bitCount);
+    position = static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + bitOffset / 8;
+    bitIndex = unsigned(bitOffset % 8);
+    remaining = width - x;
+}
+
+ColorValue DIBColorLookup::ReadOne()
+{
+    ColorValue color = kBlack;
+    switch (bitCount) {
+    case 1:
+        color = palette[(*position >> (7 - bitIndex)) & 0x01];
+        bitIndex += 1;
+        break;
+    case 4:
+        color = palette[(*position >> (4 - bitIndex)) & 0x0F];
+        bitIndex += 4;
+        break;
+    case 8:
+        color = palette[*position];
+        position += 1;
+        break;
+    case 16:
+        color = MaskedColor(uint32_t(position[0]) | (uint32_t(position[1]) << 8));
+        position += 2;
+        break;
+    case 24:
+        color = ColorValue(position[2], position[1], position[0], 255);
+        position += 3;
+        break;
+    case 32:
+        color = MaskedColor(ReadWord32(position));
+        position += 4;
+        break;
+    default:
+        return color;
+    }
+    if (bitIndex >= 8) {
+        position += 1;
+        bitIndex = 0;
+    }
+    return color;
+}
+
+ColorValue DIBColorLookup::ReadNext()
+{
+    if (remaining <= 0)
+        return kBlack;
+    --remaining;
+    return ReadOne();
+}
+
+ColorValue DIBColorLookup::GetColorAt(int x, int y)
+{
+    MoveTo(x, y);
+    return ReadNext();
+}
+
+void DIBColorLookup::ReadRow(int x, int y, int count, ColorValue* out)
+{
+    if (count <= 0)
+        return;
+    long long end = (long long)x + count;
+    int first = x < 0 ? 0 : x;
+    int last = end > width ? width : int(end);
+    if (!readable || y < 0 || y >= height || first >= last) {
+        for (int i = 0; i < count; ++i)
+            out[i] = kBlack;
+        return;
+    }
+    for (int i = x; i < first; ++i)
+        *out++ = kBlack;
+    MoveTo(first, y);
+    int n = last - first;
+    const unsigned char* p = position;
+    if (bitCount == 24) {
+        for (int i = 0; i < n; ++i, p += 3)
+            out[i] = ColorValue(p[2], p[1], p[0], 255);
+    } else if (bitCount == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 && masks[2] == 0x000000FF &&
+               (masks[3] == 0xFF000000 || masks[3] == 0)) {
+        bool alpha = masks[3] != 0;
+        for (int i = 0; i < n; ++i, p += 4)
+            out[i] = ColorValue(p[2], p[1], p[0], alpha ? p[3] : 255);
+    } else if (bitCount == 8) {
+        for (int i = 0; i < n; ++i)
+            out[i] = palette[p[i]];
+    } else {
+        for (int i = 0; i < n; ++i)
+            out[i] = ReadNext();
+    }
+    out += n;
+    remaining = 0;
+    for (long long i = last; i < end; ++i)
+        *out++ = kBlack;
+}
