@@ -1,0 +1,193 @@
+#include "keymap/KeyMappings.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/AtomicFileWriter.h"
+#include "core/ComponentExceptions.h"
+#include "core/Path.h"
+#include "keymap/DomKeyMappingItem.h"
+#include "xml/DOMUtils.h"
+#include "xml/FormatDirectors.h"
+#include "xml/XMLDocumentLoader.h"
+
+namespace {
+
+struct NodeReleaser {
+    void operator()(MRDNode* node) const { node->Release(); }
+};
+typedef std::unique_ptr<MRDDocument, NodeReleaser> DocumentHolder;
+typedef std::unique_ptr<MRDElement, NodeReleaser> ElementHolder;
+
+const char kRootName[] = "keyMappings";
+
+// Read like atoi, without its undefined behaviour on overflow.
+long ReadVersion(const std::string& text)
+{
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+void Validate(MRDDocument* document)
+{
+    MRDElement* root = document->GetDocumentElement();
+    if (!root)
+        throw new KeyMappingsExceptions::LoadFailed("missing apex element.");
+    std::string text;
+    root->GetTagName(text);
+    if (text != kRootName)
+        throw new KeyMappingsExceptions::LoadFailed("not a key-mappings file.");
+    root->GetAttribute("version", text);
+    long version = ReadVersion(text);
+    if (version == 0 || version > 1)
+        throw new KeyMappingsExceptions::LoadFailed("unsupported version.");
+}
+
+MRDElement* FindChild(MRDElement* parent, const char* name)
+{
+    MRDNode* first = parent->GetFirstChild();
+    return first ? DOMUtils::FindElement(first, name, false) : nullptr;
+}
+
+MRDElement* FindNextSibling(MRDElement* element, const char* name)
+{
+    MRDNode* next = element->GetNextSibling();
+    return next ? DOMUtils::FindElement(next, name, false) : nullptr;
+}
+
+}  // namespace
+
+KeyMappings::~KeyMappings()
+{
+    ReleaseDocument();
+}
+
+void KeyMappings::ReleaseDocument()
+{
+    if (document) {
+        document->Release();
+        document = nullptr;
+    }
+}
+
+void KeyMappings::Load(const Path& path)
+{
+    ReleaseDocument();
+    DocumentHolder loaded(XMLDocumentLoader::LoadFile(path.GetText()));
+    Validate(loaded.get());
+    document = loaded.release();
+}
+
+void KeyMappings::Save(const Path& path)
+{
+    GetRoot();
+    FormatDirector director;
+    DOMUtils::FormatDocument(document, director);
+    std::string bytes;
+    DOMUtils::WriteOutAsXML(document, bytes);
+    AtomicFileWriter::WriteWholeFile(path.GetText(), bytes.data(),
+                                     static_cast<unsigned int>(bytes.size()));
+}
+
+MRDElement* KeyMappings::GetRoot() const
+{
+    if (!document)
+        throw new KeyMappingsExceptions::NotReady();
+    return document->GetDocumentElement();
+}
+
+bool KeyMappings::GetTitle(std::string& title)
+{
+    MRDElement* element = FindChild(GetRoot(), "title");
+    if (!element)
+        return false;
+    DOMUtils::GetTextContent(element, false, title);
+    return true;
+}
+
+void KeyMappings::SetTitle(const char* title)
+{
+    MRDElement* root = GetRoot();
+    MRDElement* element = FindChild(root, "title");
+    if (!title) {
+        if (element) {
+            root->RemoveChild(element);
+            element->Release();
+        }
+        return;
+    }
+    if (!element) {
+        ElementHolder created(document->CreateElement("title"));
+        root->InsertBefore(created.get(), root->GetFirstChild());
+        element = created.release();
+    }
+    while (MRDNode* child = element->GetFirstChild()) {
+        element->RemoveChild(child);
+        child->Release();
+    }
+    MRDText* text = document->CreateTextNode(title);
+    try {
+        element->AppendChild(text);
+    } catch (...) {
+        text->Release();
+        throw;
+    }
+}
+
+bool KeyMappings::GetPlatformTarget(std::string& target)
+{
+    MRDElement* element = FindChild(GetRoot(), "platform");
+    if (!element) {
+        target.clear();
+        return false;
+    }
+    element->GetAttribute("target", target);
+    return !target.empty();
+}
+
+MRDElement* KeyMappings::FindCategory(const char* category) const
+{
+    std::string name;
+    for (MRDElement* element = FindChild(GetRoot(), "category"); element;
+         element = FindNextSibling(element, "category")) {
+        element->GetAttribute("name", name);
+        if (name == category)
+            return element;
+    }
+    return nullptr;
+}
+
+Enumerator<KeyMappingItem>* KeyMappings::CreateItemEnumerator(const char* category)
+{
+    return new DomKeyMappingItemEnumerator(FindCategory(category));
+}
+
+void KeyMappings::AddItem(const char* category, KeyMappingItem& item)
+{
+    MRDElement* root = GetRoot();
+    MRDElement* categoryElement = FindCategory(category);
+    if (!categoryElement) {
+        ElementHolder created(document->CreateElement("category"));
+        created->SetAttribute("name", category);
+        root->AppendChild(created.get());
+        categoryElement = created.release();
+    }
+    ElementHolder key(document->CreateElement("key"));
+    std::string value;
+    if (item.GetCode(value))
+        key->SetAttribute("code", value.c_str());
+    if (item.GetModifiers(value))
+        key->SetAttribute("modifiers", value.c_str());
+    if (item.GetFunction(value))
+        key->SetAttribute("function", value.c_str());
+    categoryElement->AppendChild(key.get());
+    key.release();
+}
+
+void KeyMappings::RemoveCategory(const char* category)
+{
+    MRDElement* element = FindCategory(category);
+    if (element) {
+        GetRoot()->RemoveChild(element);
+        element->Release();
+    }
+}

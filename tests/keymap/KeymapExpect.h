@@ -1,0 +1,26 @@
+#pragma once
+// Checks that an action raises the program's exception of a given class.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "core/Exception.h"
+
+// Runs action; returns the text of the exception when it is of class E, or a
+// description of what happened instead.
+template <class E, class Action>
+std::string RaisedText(Action action)
+{
+    try {
+        action();
+    } catch (Exception* e) {
+        E* expected = dynamic_cast<E*>(e);
+        std::string text = expected ? "" : std::string("other exception ") + typeid(*e).name();
+        e->Delete();
+        return text;
+    }
+    return "nothing raised";
+}
+
+#define EXPECT_RAISES(Class, action) EXPECT_EQ("", RaisedText<Class>([&] { action; }))

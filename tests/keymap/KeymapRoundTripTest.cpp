@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KeymapExpect.h"
+#include "KeymapTestFiles.h"
+#include "keymap/KeyMappingManager.h"
+#include "keymap/KeyMappings.h"
+#include "keymap/MainWindowKeyFunc.h"
+
+using KeymapTestFiles::ReadFile;
+using KeymapTestFiles::WriteFile;
+
+namespace {
+
+// As a user might have edited it: loose layout, a comment, an element the program
+// does not know, and bindings the program cannot use.
+const char kUserKeymap[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<keyMappings version=\"1\" xmlns=\"http://vemora.example/schema/Vemora-KeyMappings\">\n"
+    "<title>  US\n   keyboard </title>\n"
+    "<!-- kept -->\n"
+    "<platform target=\"Windows\"/>\n"
+    "<category name=\"MainWindow\">\n"
+    "  <key code=\"30\" modifiers=\"none\" function=\"0\"/>\n"
+    "  <key code=\"d\" modifiers=\"none\" function=\"Equal\"/>\n"
+    "  <key code=\"41\" modifiers=\"shift\" function=\"Nope\"/>\n"
+    "  <key code=\"42\" function=\"B\"/>\n"
+    "</category>\n"
+    "<extra a=\"1\">text inside</extra>\n"
+    "</keyMappings>\n";
+
+TEST(KeymapRoundTripTest, ImportGivesTheUsableBindings)
+{
+    KeyMappings keymap;
+    keymap.Load(WriteFile("user.vmkxw", kUserKeymap));
+    KeyMappingManager keys;
+    keys.AddKey(5, KeyEventParameter(0x99, 0));  // replaced by the import
+    MainWindowKeyFunc funcs;
+    keys.Import(keymap, "MainWindow", funcs);
+
+    EXPECT_EQ(0, keys.FindFunction(KeyEventParameter(0x30, 0)));
+    EXPECT_EQ(KeyFunc::Equal, keys.FindFunction(KeyEventParameter(0x0D, 0)));
+    EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x41, 1)));  // unknown function name
+    EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x42, 0)));  // no modifiers: skipped
+    EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x99, 0)));
+
+    keys.Import(keymap, "Missing", funcs);
+    EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x30, 0)));
+}
+
+TEST(KeymapRoundTripTest, AKeymapEditedThroughTheManagerIsSavedInCanonicalForm)
+{
+    KeyMappings keymap;
+    keymap.Load(WriteFile("user.vmkxw", kUserKeymap));
+    KeyMappingManager keys;
+    MainWindowKeyFunc funcs;
+    keys.Import(keymap, "MainWindow", funcs);
+
+    keys.RemoveKey(KeyFunc::Equal, KeyEventParameter(0x0D, 0));
+    keys.AddKey(KeyFunc::BackSpace, KeyEventParameter(0x08, KeyEventParameter::ModifierCtrl | 8));
+    keys.AddKey(KeyFunc::Close, KeyEventParameter(0x1A5, KeyEventParameter::ModifierAlt |
+                                                             KeyEventParameter::ModifierShift));
+    keys.Export(keymap, "MainWindow", funcs);
+    keymap.SetTitle("My keys");
+
+    Path path = KeymapTestFiles::ScratchPath("saved.vmkxw");
+    keymap.Save(path);
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<keyMappings version=\"1\" xmlns=\"http://vemora.example/schema/Vemora-KeyMappings\">\r\n"
+        "\t<title>My keys</title><!-- kept -->\r\n"
+        "\t<platform target=\"Windows\" />\r\n"
+        "\t<extra a=\"1\">\r\n"
+        "\t\ttext inside\r\n"
+        "\t</extra>\r\n"
+        "\t<category name=\"MainWindow\">\r\n"
+        "\t\t<key code=\"30\" modifiers=\"none\" function=\"0\" />\r\n"
+        "\t\t<key code=\"41\" modifiers=\"shift\" function=\"\" />\r\n"
+        "\t\t<key code=\"08\" modifiers=\"ctrl\" function=\"BS\" />\r\n"
+        "\t\t<key code=\"1A5\" modifiers=\"shift+alt\" function=\"Close\" />\r\n"
+        "\t</category>\r\n"
+        "</keyMappings>\r\n";
+    EXPECT_EQ(expected, ReadFile(path));
+
+    // Loading and saving the saved file changes nothing.
+    KeyMappings again;
+    again.Load(path);
+    std::string title;
+    EXPECT_TRUE(again.GetTitle(title));
+    EXPECT_EQ("My keys", title);
+    KeyMappingManager reread;
+    reread.Import(again, "MainWindow", funcs);
+    EXPECT_EQ(KeyFunc::BackSpace, reread.FindFunction(KeyEventParameter(0x08, 2)));
+    EXPECT_EQ(KeyFunc::Close, reread.FindFunction(KeyEventParameter(0x1A5, 5)));
+    again.Save(path);
+    EXPECT_EQ(expected, ReadFile(path));
+}
+
+}  // namespace
