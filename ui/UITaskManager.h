@@ -3,6 +3,7 @@
 // of them in the order they were started. Deliveries may nest, and a task may
 // remove itself or another task while one runs: removed entries stay null until
 // the outermost delivery ends. It decides nothing about which tasks to start.
+#include <cstddef>
 #include <vector>
 
 #include "ui/UITask.h"
@@ -86,6 +87,8 @@ public:
     UITask* FindTask(int type) const;
     // Appends every task of that kind in list order; true if there was one.
     bool FindTasks(int type, std::vector<UITask*>& found) const;
+    // List entries, counting those a running delivery has emptied.
+    std::size_t GetEntryCount() const { return tasks.size(); }
 
     UITaskManager(const UITaskManager&) = delete;
     UITaskManager& operator=(const UITaskManager&) = delete;
