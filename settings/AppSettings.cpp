@@ -1,0 +1,216 @@
+#include "settings/AppSettings.h"
+
+#include <memory>
+
+#include "core/AtomicFileWriter.h"
+#include "settings/SettingValue.h"
+#include "xml/DOMUtils.h"
+#include "xml/FormatDirectors.h"
+#include "xml/MirelleDOMImpl.h"
+#include "xml/XMLDocumentLoader.h"
+
+namespace {
+
+struct NodeReleaser {
+    void operator()(MRDNode* node) const { node->Release(); }
+};
+
+const char kRootName[] = "vemoraSettings";
+const char kBaseFolderKey[] = "baseFolder";
+
+MRDText* FirstText(MRDNode* node)
+{
+    FirstTextNodeFinder finder;
+    DOMUtils::VisitChildren(node, finder);
+    return finder.GetFoundNode();
+}
+
+// The element child of parent named key, ignoring case.
+MRDElement* FindKeyElement(MRDNode* parent, const char* key)
+{
+    MRDNode* first = parent->GetFirstChild();
+    return first ? DOMUtils::FindElement(first, key, true) : nullptr;
+}
+
+}  // namespace
+
+AppSettings::AppSettings() = default;
+
+AppSettings::~AppSettings()
+{
+    ReleaseDocument();
+}
+
+void AppSettings::ReleaseDocument()
+{
+    if (document) {
+        document->Release();
+        document = nullptr;
+    }
+}
+
+void AppSettings::Init()
+{
+    ReleaseDocument();
+    filePath = Path();
+    ResetToDefaults();
+}
+
+void AppSettings::ResetToDefaults()
+{
+    baseFolder = Path();
+    lastCoverDef = Path("Covers").Append("default").Append("CoverDef.xml");
+    lastCoverNo = 0;
+    lastMainWindowX = 100;
+    lastMainWindowY = 100;
+    lastCoverBrowserX = 200;
+    lastCoverBrowserY = 200;
+    coverBrowserVisible = false;
+    mainWindowAlwaysOnTop = false;
+    mainWindowLocked = false;
+    mainWindowOpacity = 255;
+    mainWindowEdgeSmoothing = 0;
+    languageFile = Path();
+    keymapFile = Path();
+}
+
+void AppSettings::Load(const Path& path)
+{
+    ReleaseDocument();
+    filePath = path;
+    document = XMLDocumentLoader::LoadFile(path.GetText());
+    ResetToDefaults();
+    TransferSettings(FromDocument);
+}
+
+void AppSettings::Save(const Path& path)
+{
+    filePath = path;
+    if (path.IsEmpty())
+        return;
+    TransferSettings(ToDocument);
+    if (!document)
+        return;
+    SettingFormatDirector director;
+    DOMUtils::FormatDocument(document, director);
+    std::string bytes;
+    DOMUtils::WriteOutAsXML(document, bytes);
+    AtomicFileWriter::WriteWholeFile(path.GetText(), bytes.data(),
+                                     static_cast<unsigned int>(bytes.size()));
+}
+
+void AppSettings::TransferSettings(Direction direction)
+{
+    enum Kind { KindPath, KindNumber, KindFlag };
+    struct Entry {
+        const char* key;
+        Kind kind;
+        Path AppSettings::*path;
+        int32_t AppSettings::*number;
+        bool AppSettings::*flag;
+    };
+    // The order of this table is the order of a file written from defaults.
+    static const Entry entries[] = {
+        {kBaseFolderKey, KindPath, &AppSettings::baseFolder, nullptr, nullptr},
+        {"lastCoverDef", KindPath, &AppSettings::lastCoverDef, nullptr, nullptr},
+        {"lastCoverNo", KindNumber, nullptr, &AppSettings::lastCoverNo, nullptr},
+        {"lastMainWindowX", KindNumber, nullptr, &AppSettings::lastMainWindowX, nullptr},
+        {"lastMainWindowY", KindNumber, nullptr, &AppSettings::lastMainWindowY, nullptr},
+        {"lastCoverBrowserX", KindNumber, nullptr, &AppSettings::lastCoverBrowserX, nullptr},
+        {"lastCoverBrowserY", KindNumber, nullptr, &AppSettings::lastCoverBrowserY, nullptr},
+        {"coverBrowserVisible", KindFlag, nullptr, nullptr, &AppSettings::coverBrowserVisible},
+        {"mainWindowAlwaysOnTop", KindFlag, nullptr, nullptr, &AppSettings::mainWindowAlwaysOnTop},
+        {"mainWindowLocked", KindFlag, nullptr, nullptr, &AppSettings::mainWindowLocked},
+        {"mainWindowOpacity", KindNumber, nullptr, &AppSettings::mainWindowOpacity, nullptr},
+        {"mainWindowEdgeSmoothing", KindNumber, nullptr, &AppSettings::mainWindowEdgeSmoothing, nullptr},
+        {"languageFile", KindPath, &AppSettings::languageFile, nullptr, nullptr},
+        {"keymapFile", KindPath, &AppSettings::keymapFile, nullptr, nullptr},
+    };
+
+    for (const Entry& entry : entries) {
+        if (direction == FromDocument) {
+            SettingValue value;
+            if (!ReadSetting(entry.key, value))
+                continue;
+            switch (entry.kind) {
+            case KindPath: value.GetPath(this->*entry.path); break;
+            case KindNumber: this->*entry.number = value.GetInteger(); break;
+            case KindFlag: this->*entry.flag = value.GetBoolean(); break;
+            }
+            continue;
+        }
+        if (entry.kind == KindPath && entry.path == &AppSettings::baseFolder && baseFolder.IsEmpty()) {
+            // A file written from defaults has no base folder. One that names a
+            // base folder still gets the empty value, or the folder it names would
+            // come back at the next start.
+            SettingValue stored;
+            if (ReadSetting(entry.key, stored) && !stored.GetString().empty())
+                WriteSetting(entry.key, SettingValue());
+            continue;
+        }
+        switch (entry.kind) {
+        case KindPath: WriteSetting(entry.key, SettingValue(this->*entry.path)); break;
+        case KindNumber: WriteSetting(entry.key, SettingValue(this->*entry.number)); break;
+        case KindFlag: WriteSetting(entry.key, SettingValue(this->*entry.flag)); break;
+        }
+    }
+}
+
+MRDElement* AppSettings::FindRoot() const
+{
+    if (!document)
+        return nullptr;
+    MRDElement* root = document->GetDocumentElement();
+    if (!root)
+        return nullptr;
+    MRDNode* found = DOMUtils::SelectSingleNode(document, "/vemoraSettings", true);
+    return found == root ? root : nullptr;
+}
+
+bool AppSettings::ReadSetting(const char* key, SettingValue& value) const
+{
+    MRDElement* root = FindRoot();
+    if (!root)
+        return false;
+    MRDElement* element = FindKeyElement(root, key);
+    if (!element)
+        return false;
+    MRDText* text = FirstText(element);
+    if (!text)
+        return false;
+    std::string data;
+    text->GetData(data);
+    value.SetString(data.c_str());
+    return true;
+}
+
+void AppSettings::WriteSetting(const char* key, const SettingValue& value)
+{
+    if (!document)
+        document = MirelleDOMImpl::CreateDocument();
+    MRDElement* root = FindRoot();
+    if (!root) {
+        std::unique_ptr<MRDElement, NodeReleaser> created(document->CreateElement(kRootName));
+        if (MRDElement* other = document->GetDocumentElement()) {
+            // A root of another name is dropped with everything in it.
+            document->ReplaceChild(created.get(), other);
+            other->Release();
+        } else {
+            document->AppendChild(created.get());
+        }
+        root = created.release();
+    }
+    MRDElement* element = FindKeyElement(root, key);
+    if (!element) {
+        std::unique_ptr<MRDElement, NodeReleaser> created(document->CreateElement(key));
+        root->AppendChild(created.get());
+        element = created.release();
+    }
+    if (MRDText* text = FirstText(element)) {
+        text->SetNodeValue(value.GetString().c_str());
+        return;
+    }
+    std::unique_ptr<MRDText, NodeReleaser> text(document->CreateTextNode(value.GetString().c_str()));
+    element->AppendChild(text.get());
+    text.release();
+}
