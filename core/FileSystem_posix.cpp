@@ -18,6 +18,20 @@
 
 namespace FileSystem {
 
+namespace {
+
+// Reading a file opened only for writing (or the reverse) fails with EBADF here
+// but with "access denied" on Windows; a closed file stays a plain failure.
+unsigned long TransferError(std::intptr_t handle)
+{
+    int error = errno;
+    if (error == EBADF && handle >= 0)
+        error = EACCES;
+    return static_cast<unsigned long>(error);
+}
+
+}  // namespace
+
 ErrorKind ClassifyError(unsigned long errorCode)
 {
     switch (static_cast<int>(errorCode)) {
@@ -132,7 +146,7 @@ unsigned long ReadBytes(std::intptr_t handle, void* buffer, unsigned int byteCou
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return static_cast<unsigned long>(errno);
+            return TransferError(handle);
         }
         if (got == 0)
             break;
@@ -150,7 +164,7 @@ unsigned long WriteBytes(std::intptr_t handle, const void* buffer, unsigned int 
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            return static_cast<unsigned long>(errno);
+            return TransferError(handle);
         }
         if (put == 0)
             return ENOSPC;
