@@ -163,7 +163,7 @@ public:
     unsigned GetLength() const override { return static_cast<unsigned>(attributes.size()); }
 
     // SetNamedItem without the type check.
-    MRDAttr* SetAttributeImpl(MRDAttrImpl* attribute);
+    MRDAttr* SetAttributeImpl(MRDAttr* attribute);
     // Takes the attribute out of the list and clears its owner element.
     void Detach(MRDAttrImpl* attribute);
 

@@ -1,0 +1,72 @@
+#pragma once
+// Small helpers shared by the XML tests: documents that end themselves, and the
+// code of an MRDException raised by a piece of code (0 when none was raised).
+#include <memory>
+#include <string>
+
+#include "core/ComponentExceptions.h"
+#include "xml/MRDNode.h"
+#include "xml/MirelleDOMImpl.h"
+#include "xml/XMLDocumentLoader.h"
+
+struct DocumentRelease {
+    void operator()(MRDDocument* document) const
+    {
+        if (document)
+            document->Release();
+    }
+};
+typedef std::unique_ptr<MRDDocument, DocumentRelease> DocumentPtr;
+
+inline DocumentPtr NewDocument()
+{
+    return DocumentPtr(MirelleDOMImpl::CreateDocument());
+}
+
+inline DocumentPtr Parse(const std::string& text)
+{
+    return DocumentPtr(XMLDocumentLoader::LoadBuffer(text.data(), static_cast<unsigned>(text.size())));
+}
+
+template <class F>
+int MRDCodeOf(F action)
+{
+    try {
+        action();
+    } catch (MRDException* error) {
+        int code = error->GetCode();
+        error->Delete();
+        return code;
+    }
+    return 0;
+}
+
+inline std::string NameOf(const MRDNode* node)
+{
+    std::string name;
+    if (node)
+        node->GetNodeName(name);
+    return name;
+}
+
+inline std::string ValueOf(const MRDNode* node)
+{
+    std::string value;
+    if (node)
+        node->GetNodeValue(value);
+    return value;
+}
+
+// The children of a node as one line, "name" for elements and "#text:data" for text.
+inline std::string ChildrenOf(const MRDNode* node)
+{
+    std::string line;
+    for (MRDNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (!line.empty())
+            line += ' ';
+        line += NameOf(child);
+        if (child->GetNodeType() != MRDElementNode)
+            line += ":" + ValueOf(child);
+    }
+    return line;
+}

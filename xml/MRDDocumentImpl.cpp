@@ -1,0 +1,141 @@
+#include <new>
+
+#include "xml/MirelleDOMImpl.h"
+
+namespace MirelleDOMImpl {
+
+namespace {
+
+template <class Node, class Arg>
+Node* MakeNode(MRDDocumentImpl* document, Arg arg)
+{
+    Node* node;
+    try {
+        node = new Node(document, arg);
+    } catch (std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+    document->Register(node->GetTreeNode());
+    return node;
+}
+
+}  // namespace
+
+MRDDocumentImpl::MRDDocumentImpl() : MRDNodeImpl<MRDDocument>(nullptr) {}
+
+void MRDDocumentImpl::SetNodeValue(const char*)
+{
+    throw new MRDException(MRDNoModificationAllowedError);
+}
+
+MRDNode* MRDDocumentImpl::CloneNode(bool) const
+{
+    throw new MRDException(MRDNotSupportedError);
+}
+
+MRDElement* MRDDocumentImpl::GetDocumentElement() const
+{
+    for (MRDNode* child = treeNode.firstChild; child; child = child->GetNextSibling()) {
+        if (child->GetNodeType() == MRDElementNode)
+            return static_cast<MRDElement*>(child);
+    }
+    return nullptr;
+}
+
+// Comments and processing instructions may stand before and after the one element.
+bool MRDDocumentImpl::AcceptsChild(MRDNode* child, MRDNode* replacing) const
+{
+    switch (child->GetNodeType()) {
+    case MRDProcessingInstructionNode:
+    case MRDCommentNode:
+        return true;
+    case MRDElementNode: {
+        MRDElement* element = GetDocumentElement();
+        return !element || element == child || (replacing && element == replacing);
+    }
+    case MRDDocumentTypeNode:
+        return replacing || !treeNode.firstChild || treeNode.firstChild == child;
+    default:
+        return false;
+    }
+}
+
+MRDElement* MRDDocumentImpl::CreateElement(const char* tagName)
+{
+    return MakeNode<MRDElementImpl>(this, tagName);
+}
+
+MRDText* MRDDocumentImpl::CreateTextNode(const char* data)
+{
+    return MakeNode<MRDTextImpl>(this, data);
+}
+
+MRDComment* MRDDocumentImpl::CreateComment(const char* data)
+{
+    return MakeNode<MRDCommentImpl>(this, data);
+}
+
+MRDAttr* MRDDocumentImpl::CreateAttribute(const char* name)
+{
+    return MakeNode<MRDAttrImpl>(this, name);
+}
+
+void MRDDocumentImpl::Register(MRDTreeNode* node)
+{
+    node->registryPrevious = nullptr;
+    node->registryNext = registryFirst;
+    if (registryFirst)
+        registryFirst->registryPrevious = node;
+    registryFirst = node;
+}
+
+void MRDDocumentImpl::Destroy(MRDTreeNode* node)
+{
+    if (node->registryPrevious)
+        node->registryPrevious->registryNext = node->registryNext;
+    else
+        registryFirst = node->registryNext;
+    if (node->registryNext)
+        node->registryNext->registryPrevious = node->registryPrevious;
+    node->registryPrevious = nullptr;
+    node->registryNext = nullptr;
+    delete node->owner;
+}
+
+void MRDDocumentImpl::Release()
+{
+    while (MRDNode* child = treeNode.firstChild) {
+        RemoveChild(child);
+        DestroySubtree(child);
+    }
+    // What is left is detached: take the top of whatever holds a registered node.
+    while (registryFirst) {
+        MRDNode* node = registryFirst->owner;
+        for (;;) {
+            if (node->GetNodeType() == MRDAttributeNode) {
+                MRDElement* element = static_cast<MRDAttr*>(node)->GetOwnerElement();
+                if (element) {
+                    node = element;
+                    continue;
+                }
+            }
+            MRDNode* parent = node->GetParentNode();
+            if (!parent)
+                break;
+            node = parent;
+        }
+        DestroySubtree(node);
+    }
+    delete this;
+}
+
+MRDDocument* CreateDocument()
+{
+    try {
+        return new MRDDocumentImpl();
+    } catch (std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+}
+
+}  // namespace MirelleDOMImpl

@@ -1,0 +1,190 @@
+#include <new>
+
+#include "xml/MirelleDOMImpl.h"
+
+namespace MirelleDOMImpl {
+
+namespace {
+
+[[noreturn]] void Refuse(int code)
+{
+    throw new MRDException(code);
+}
+
+MRDTreeNode* TreeOfParent(MRDTreeNode* tree)
+{
+    return tree->parent ? TreeNodeOf(tree->parent) : nullptr;
+}
+
+// Joins the neighbours of a linked node and clears its links.
+void Unlink(MRDTreeNode* tree)
+{
+    MRDTreeNode* parentTree = TreeOfParent(tree);
+    if (tree->previousSibling)
+        TreeNodeOf(tree->previousSibling)->nextSibling = tree->nextSibling;
+    else if (parentTree)
+        parentTree->firstChild = tree->nextSibling;
+    if (tree->nextSibling)
+        TreeNodeOf(tree->nextSibling)->previousSibling = tree->previousSibling;
+    else if (parentTree)
+        parentTree->lastChild = tree->previousSibling;
+    tree->parent = nullptr;
+    tree->previousSibling = nullptr;
+    tree->nextSibling = nullptr;
+}
+
+// Links a checked node under parentTree before refTree (at the end when null).
+void LinkBefore(MRDTreeNode* parentTree, MRDTreeNode* newTree, MRDTreeNode* refTree)
+{
+    if (newTree->parent)
+        Unlink(newTree);
+    MRDNode* newChild = newTree->owner;
+    newTree->parent = parentTree->owner;
+    if (refTree) {
+        newTree->nextSibling = refTree->owner;
+        newTree->previousSibling = refTree->previousSibling;
+        if (refTree->previousSibling)
+            TreeNodeOf(refTree->previousSibling)->nextSibling = newChild;
+        else
+            parentTree->firstChild = newChild;
+        refTree->previousSibling = newChild;
+    } else {
+        newTree->previousSibling = parentTree->lastChild;
+        if (parentTree->lastChild)
+            TreeNodeOf(parentTree->lastChild)->nextSibling = newChild;
+        else
+            parentTree->firstChild = newChild;
+        parentTree->lastChild = newChild;
+    }
+}
+
+// A node may not become a child of itself or of one of its descendants; a cycle
+// would make every walk of the tree endless. Only a node with children can be an
+// ancestor, so appending fresh leaves never climbs.
+void CheckNotAncestor(const MRDNode* parent, MRDTreeNode* newTree)
+{
+    if (newTree->owner == parent)
+        Refuse(MRDHierarchyRequestError);
+    if (!newTree->firstChild)
+        return;
+    for (const MRDNode* node = parent->GetParentNode(); node; node = node->GetParentNode()) {
+        if (node == newTree->owner)
+            Refuse(MRDHierarchyRequestError);
+    }
+}
+
+}  // namespace
+
+MRDTreeNode* TreeNodeOf(const MRDNode* node)
+{
+    MRDTreeNodeAccessor* accessor = dynamic_cast<MRDTreeNodeAccessor*>(const_cast<MRDNode*>(node));
+    return accessor ? accessor->GetTreeNode() : nullptr;
+}
+
+void DestroySubtree(MRDNode* root)
+{
+    MRDDocumentImpl* document = static_cast<MRDDocumentImpl*>(root->GetOwnerDocument());
+    // Descend to a leaf, destroy it, go back to its parent: no recursion, so a
+    // tree of any depth is destroyed on a small stack.
+    MRDNode* current = root;
+    for (;;) {
+        MRDTreeNode* tree = TreeNodeOf(current);
+        if (tree->firstChild) {
+            current = tree->firstChild;
+            continue;
+        }
+        if (current == root) {
+            document->Destroy(tree);
+            return;
+        }
+        MRDNode* parent = tree->parent;
+        Unlink(tree);
+        document->Destroy(tree);
+        current = parent;
+    }
+}
+
+template <class Interface>
+MRDNodeImpl<Interface>::MRDNodeImpl(MRDDocumentImpl* ownerDocument)
+    : treeNode(this), ownerDocument(ownerDocument)
+{
+}
+
+template <class Interface>
+MRDDocument* MRDNodeImpl<Interface>::GetOwnerDocument() const
+{
+    return ownerDocument;
+}
+
+template <class Interface>
+MRDNode* MRDNodeImpl<Interface>::InsertBefore(MRDNode* newChild, MRDNode* refChild)
+{
+    if (!newChild || !AcceptsChild(newChild, nullptr))
+        Refuse(MRDHierarchyRequestError);
+    if (newChild == refChild)
+        return newChild;
+    MRDTreeNode* newTree = TreeNodeOf(newChild);
+    if (!newTree || newChild->GetOwnerDocument() != GetHomeDocument())
+        Refuse(MRDWrongDocumentError);
+    MRDTreeNode* refTree = nullptr;
+    if (refChild) {
+        refTree = TreeNodeOf(refChild);
+        if (!refTree || refTree->parent != this)
+            Refuse(MRDNotFoundError);
+    }
+    CheckNotAncestor(this, newTree);
+    LinkBefore(&treeNode, newTree, refTree);
+    return newChild;
+}
+
+template <class Interface>
+MRDNode* MRDNodeImpl<Interface>::AppendChild(MRDNode* newChild)
+{
+    return InsertBefore(newChild, nullptr);
+}
+
+template <class Interface>
+MRDNode* MRDNodeImpl<Interface>::RemoveChild(MRDNode* oldChild)
+{
+    MRDTreeNode* oldTree = oldChild ? TreeNodeOf(oldChild) : nullptr;
+    if (!oldTree || oldTree->parent != this)
+        Refuse(MRDNotFoundError);
+    Unlink(oldTree);
+    return oldChild;
+}
+
+template <class Interface>
+MRDNode* MRDNodeImpl<Interface>::ReplaceChild(MRDNode* newChild, MRDNode* oldChild)
+{
+    if (!newChild || !AcceptsChild(newChild, oldChild))
+        Refuse(MRDHierarchyRequestError);
+    MRDTreeNode* newTree = TreeNodeOf(newChild);
+    if (!newTree || newChild->GetOwnerDocument() != GetHomeDocument())
+        Refuse(MRDWrongDocumentError);
+    MRDTreeNode* oldTree = oldChild ? TreeNodeOf(oldChild) : nullptr;
+    if (!oldTree || oldTree->parent != this)
+        Refuse(MRDNotFoundError);
+    CheckNotAncestor(this, newTree);
+    MRDNode* next = oldTree->nextSibling;
+    Unlink(oldTree);
+    // When the new child was the old one's next sibling it already stands in place.
+    if (next != newChild)
+        LinkBefore(&treeNode, newTree, next ? TreeNodeOf(next) : nullptr);
+    return oldChild;
+}
+
+template <class Interface>
+void MRDNodeImpl<Interface>::Release()
+{
+    if (IsAttached())
+        Refuse(MRDInvalidAccessError);
+    DestroySubtree(this);
+}
+
+template class MRDNodeImpl<MRDAttr>;
+template class MRDNodeImpl<MRDText>;
+template class MRDNodeImpl<MRDComment>;
+template class MRDNodeImpl<MRDElement>;
+template class MRDNodeImpl<MRDDocument>;
+
+}  // namespace MirelleDOMImpl
