@@ -37,6 +37,7 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
       bitIndex(0),
       remaining(0),
       readable(bitmap.HasReadableLayout()),
+      layout(LayoutOther),
       width(0),
       height(0),
       stride(0)
@@ -88,7 +89,23 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
             shifts[i] = TrailingZeros(masks[i]);
             maxima[i] = masks[i] >> shifts[i];
         }
+        if (bitCount == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 && masks[2] == 0x000000FF) {
+            if (masks[3] == 0xFF000000)
+                layout = LayoutBGRA;
+            else if (masks[3] == 0)
+                layout = LayoutBGRX;
+        }
+    } else if (bitCount == 24) {
+        layout = LayoutBGR;
     }
+}
+
+const unsigned char* DIBColorLookup::GetStoredPixels(int x, int y, int count) const
+{
+    if (layout == LayoutOther || x < 0 || y < 0 || y >= height || count < 0 || count > width - x)
+        return nullptr;
+    size_t row = bitmap.IsBottomUp() ? size_t(height - 1 - y) : size_t(y);
+    return static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + size_t(x) * (bitCount / 8);
 }
 
 ColorValue DIBColorLookup::MaskedColor(uint32_t value) const
@@ -188,9 +205,8 @@ void DIBColorLookup::ReadRow(int x, int y, int count, ColorValue* out)
     if (bitCount == 24) {
         for (int i = 0; i < n; ++i, p += 3)
             out[i] = ColorValue(p[2], p[1], p[0], 255);
-    } else if (bitCount == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 && masks[2] == 0x000000FF &&
-               (masks[3] == 0xFF000000 || masks[3] == 0)) {
-        bool alpha = masks[3] != 0;
+    } else if (layout == LayoutBGRA || layout == LayoutBGRX) {
+        bool alpha = layout == LayoutBGRA;
         for (int i = 0; i < n; ++i, p += 4)
             out[i] = ColorValue(p[2], p[1], p[0], alpha ? p[3] : 255);
     } else if (bitCount == 8) {

@@ -13,6 +13,11 @@ class DIBitmap;
 
 class DIBColorLookup {
 public:
+    // Stored pixel layouts that copy loops may read directly: blue, green, red
+    // (24 bits); blue, green, red, alpha (32 bits with the fourth byte as alpha);
+    // blue, green, red and an ignored byte (32 bits, opaque).
+    enum PixelLayout { LayoutOther, LayoutBGR, LayoutBGRA, LayoutBGRX };
+
     explicit DIBColorLookup(const DIBitmap& bitmap);
     virtual ~DIBColorLookup() {}
 
@@ -22,6 +27,11 @@ public:
     ColorValue GetColorAt(int x, int y);
     // count pixels of row y from x on; those off the picture read black.
     void ReadRow(int x, int y, int count, ColorValue* out);
+
+    PixelLayout GetPixelLayout() const { return layout; }
+    // The stored bytes of count pixels of row y from x on, when the layout is not
+    // LayoutOther and all of them lie on the picture; null otherwise.
+    const unsigned char* GetStoredPixels(int x, int y, int count) const;
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
@@ -46,6 +56,7 @@ private:
     // Pixels left in the row under the reader; 0 stops every read.
     int remaining;
     bool readable;
+    PixelLayout layout;
     int width;
     int height;
     size_t stride;

@@ -135,13 +135,26 @@ void DIBSurface24::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
     Span span;
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
-    SurfaceRowBuffer rows(span.columns, 1);
-    ColorValue* imageRow = rows.Row(0);
+    DIBColorLookup::PixelLayout layout = imagePixels.GetPixelLayout();
+    SurfaceRowBuffer rows(layout == DIBColorLookup::LayoutOther ? span.columns : 0, 1);
     for (int y = 0; y < span.rows; ++y) {
-        imagePixels.ReadRow(span.sourceLeft, span.sourceTop + y, span.columns, imageRow);
+        int sourceY = span.sourceTop + y;
         unsigned char* d = RowAt(span.destinationY + y) + size_t(span.destinationX) * 3;
-        for (int x = 0; x < span.columns; ++x, d += 3)
-            Store(d, imageRow[x]);
+        const unsigned char* stored = imagePixels.GetStoredPixels(span.sourceLeft, sourceY, span.columns);
+        if (stored && layout == DIBColorLookup::LayoutBGR) {
+            memcpy(d, stored, size_t(span.columns) * 3);
+        } else if (stored) {
+            for (int x = 0; x < span.columns; ++x, d += 3, stored += 4) {
+                d[0] = stored[0];
+                d[1] = stored[1];
+                d[2] = stored[2];
+            }
+        } else {
+            ColorValue* imageRow = rows.Row(0);
+            imagePixels.ReadRow(span.sourceLeft, sourceY, span.columns, imageRow);
+            for (int x = 0; x < span.columns; ++x, d += 3)
+                Store(d, imageRow[x]);
+        }
     }
 }
 

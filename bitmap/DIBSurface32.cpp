@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bitmap/DIBColorLookup.h"
+#include "bitmap/SurfaceKernels.h"
 #include "bitmap/SurfaceRowBuffer.h"
 
 namespace {
@@ -190,16 +191,26 @@ void DIBSurface32::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
     Span span;
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
-    SurfaceRowBuffer rows(span.columns, 1);
+    DIBColorLookup::PixelLayout layout = imagePixels.GetPixelLayout();
+    SurfaceRowBuffer rows(layout == DIBColorLookup::LayoutOther ? span.columns : 0, 1);
     ScratchBytes scratch(span.columns);
-    ColorValue* imageRow = rows.Row(0);
     for (int y = 0; y < span.rows; ++y) {
         int windowY = span.destinationY + y;
-        imagePixels.ReadRow(span.sourceLeft, span.sourceTop + y, span.columns, imageRow);
+        int sourceY = span.sourceTop + y;
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        for (int x = 0; x < span.columns; ++x, d += 4)
-            StoreMasked(d, imageRow[x], coverage, x);
+        const unsigned char* stored = imagePixels.GetStoredPixels(span.sourceLeft, sourceY, span.columns);
+        if (stored && layout == DIBColorLookup::LayoutBGR && !coverage) {
+            SurfaceKernels::PremultiplyBGRUnmasked(d, stored, span.columns);
+        } else if (stored && layout == DIBColorLookup::LayoutBGR) {
+            SurfaceKernels::PremultiplyBGR(d, stored, span.columns, coverage);
+        } else if (stored) {
+            SurfaceKernels::PremultiplyBGRA(d, stored, span.columns, coverage,
+                                            layout == DIBColorLookup::LayoutBGRX);
+        } else {
+            imagePixels.ReadRow(span.sourceLeft, sourceY, span.columns, rows.Row(0));
+            SurfaceKernels::PremultiplyColors(d, rows.Row(0), span.columns, coverage);
+        }
     }
 }
 

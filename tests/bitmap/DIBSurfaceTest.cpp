@@ -329,3 +329,89 @@ TEST(DIBSurface24Test, RegionRectsAreTheRunsOutsideTheTransparentColor)
 }
 
 }  // namespace
+
+namespace {
+
+// The copy loops take word-wide shortcuts for opaque, unmasked runs; whatever the
+// source layout, every pixel must still land by the per-pixel formula.
+TEST(DIBSurfaceTest, WideRowsOfEveryLayoutLandByTheFormula)
+{
+    const int width = 13;
+    std::vector<uint32_t> colors(width * 2);
+    for (int i = 0; i < width * 2; ++i)
+        colors[i] = uint32_t(i * 0x0B1D37u + 0x102030u) & 0xFFFFFF;
+    std::vector<uint32_t> alphas(width * 2, 0xFF000000);
+    for (int i : {3, 9, 17, 22})
+        alphas[i] = uint32_t(i * 11) << 24;
+
+    struct Layout {
+        const char* name;
+        BmpFixture fixture;
+    };
+    std::vector<Layout> layouts;
+    BmpFixture f;
+    f.width = width;
+    f.height = 2;
+    f.bitCount = 24;
+    f.pixels = colors;
+    layouts.push_back({"24-bit", f});
+    f.bitCount = 32;
+    for (int i = 0; i < width * 2; ++i)
+        f.pixels[i] = colors[i] | alphas[i];
+    layouts.push_back({"plain 32-bit", f});
+    f.compression = 3;
+    f.headerSize = 56;
+    f.headerMasks[0] = 0x00FF0000;
+    f.headerMasks[1] = 0x0000FF00;
+    f.headerMasks[2] = 0x000000FF;
+    layouts.push_back({"32-bit bit fields without alpha", f});
+    f.headerMasks[0] = 0x000000FF;
+    f.headerMasks[2] = 0x00FF0000;
+    f.headerMasks[3] = 0xFF000000;
+    layouts.push_back({"32-bit bit fields, red low", f});
+    BmpFixture indexed;
+    indexed.width = width;
+    indexed.height = -2;
+    indexed.bitCount = 8;
+    indexed.palette = colors;
+    for (int i = 0; i < width * 2; ++i)
+        indexed.pixels.push_back(uint32_t(i));
+    layouts.push_back({"8-bit top-down", indexed});
+
+    for (const Layout& layout : layouts) {
+        DIBitmap image;
+        LoadFixture(image, layout.fixture.Build());
+        for (bool masked : {false, true}) {
+            SCOPED_TRACE(std::string(layout.name) + (masked ? ", masked" : ""));
+            DIBSurface32 surface;
+            surface.Create(width + 2, 2);
+            AlphaMask* mask = nullptr;
+            if (masked) {
+                mask = new AlphaMask(width + 2, 2);
+                for (int x : {2, 6, 7, 12})
+                    mask->SetValue(x, 1, (unsigned char)(x * 20));
+                surface.SetAlphaMask(mask);
+            }
+            surface.CopyWhole(SurfacePoint{1, 0}, image, SurfaceRect{0, 0, width - 1, 1});
+            DIBSurface24 normal;
+            normal.Create(width + 2, 2);
+            normal.CopyWhole(SurfacePoint{1, 0}, image, SurfaceRect{0, 0, width - 1, 1});
+
+            DIBColorLookup source(image);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ColorValue s = source.GetColorAt(x, y);
+                    unsigned a = mask ? mask->GetValue(x + 1, y) * unsigned(s.alpha) / 255 : s.alpha;
+                    std::vector<int> expected = {int(s.blue * a / 255), int(s.green * a / 255), int(s.red * a / 255),
+                                                 int(a)};
+                    EXPECT_EQ(expected, Bytes(surface, x + 1, y)) << x << "," << y;
+                    EXPECT_EQ((std::vector<int>{s.blue, s.green, s.red}), Bytes(normal, x + 1, y)) << x << "," << y;
+                }
+                EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), Bytes(surface, 0, y));
+                EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), Bytes(surface, width + 1, y));
+            }
+        }
+    }
+}
+
+}  // namespace

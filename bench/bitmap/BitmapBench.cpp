@@ -1,0 +1,175 @@
+// Painting and blending on the layered surface of a 400 × 600 face, each beside a
+// memcpy of the same surface bytes, and loading a BMP of that size.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bitmap/BmpFixture.h"
+#include "bitmap/DIBSurface32.h"
+
+namespace {
+
+const int kWidth = 400;
+const int kHeight = 600;
+// A button-sized part, as DrawBlendedPart fades one button in.
+const SurfaceRect kButton{100, 200, 179, 259};
+const ColorValue kButtonColor(0, 200, 0);
+const ColorValue kHoleColor(255, 0, 255);
+
+std::vector<uint32_t> Gradient(uint32_t alpha)
+{
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels[size_t(y) * kWidth + x] = alpha | uint32_t((x & 0xFF) << 16) | uint32_t((y & 0xFF) << 8) | 0x40;
+    return pixels;
+}
+
+// Map: the button rectangle in the button color, a cut-out corner, face elsewhere.
+std::vector<uint32_t> MapPixels()
+{
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0x808080);
+    for (int y = kButton.top; y <= kButton.bottom; ++y)
+        for (int x = kButton.left; x <= kButton.right; ++x)
+            pixels[size_t(y) * kWidth + x] = 0x00C800;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            pixels[size_t(y) * kWidth + x] = 0xFF00FF;
+    return pixels;
+}
+
+struct Face {
+    DIBitmap map, image24, image32, pressed32;
+    DIBSurface32 surface;
+
+    explicit Face(bool masked)
+    {
+        LoadFixture(map, Image24(kWidth, kHeight, MapPixels()));
+        LoadFixture(image24, Image24(kWidth, kHeight, Gradient(0)));
+        LoadFixture(image32, Image32(kWidth, kHeight, Gradient(0xFF000000)));
+        LoadFixture(pressed32, Image32(kWidth, kHeight, Gradient(0xC0000000)));
+        surface.Create(kWidth, kHeight);
+        if (masked)
+            surface.SetTransparentRegion(map, kHoleColor, 2);
+    }
+};
+
+const SurfaceRect kWhole{0, 0, kWidth - 1, kHeight - 1};
+
+void MemcpyRect(benchmark::State& state, const SurfaceRect& rect)
+{
+    DIBSurface32 from, to;
+    from.Create(kWidth, kHeight);
+    to.Create(kWidth, kHeight);
+    size_t stride = to.GetStride();
+    size_t rowBytes = size_t(rect.right - rect.left + 1) * 4;
+    for (auto _ : state) {
+        for (int y = rect.top; y <= rect.bottom; ++y)
+            memcpy(to.GetPixels() + y * stride + rect.left * 4, from.GetPixels() + y * stride + rect.left * 4,
+                   rowBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rowBytes) * (rect.bottom - rect.top + 1));
+}
+
+void BM_MemcpyWholeFace(benchmark::State& state)
+{
+    MemcpyRect(state, kWhole);
+}
+BENCHMARK(BM_MemcpyWholeFace);
+
+void BM_CopyWhole(benchmark::State& state)
+{
+    bool masked = state.range(0) != 0;
+    bool from32 = state.range(1) != 0;
+    Face face(masked);
+    const DIBitmap& image = from32 ? face.image32 : face.image24;
+    for (auto _ : state) {
+        face.surface.CopyWhole(SurfacePoint{0, 0}, image, kWhole);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(face.surface.GetStride()) * kHeight);
+    state.SetLabel(std::string(from32 ? "32-bit image" : "24-bit image") + (masked ? ", masked" : ""));
+}
+BENCHMARK(BM_CopyWhole)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+
+void BM_MemcpyButton(benchmark::State& state)
+{
+    MemcpyRect(state, kButton);
+}
+BENCHMARK(BM_MemcpyButton);
+
+void BM_BlendPartButton(benchmark::State& state)
+{
+    Face face(state.range(0) != 0);
+    int level = 1;
+    for (auto _ : state) {
+        face.surface.BlendPart(SurfacePoint{kButton.left, kButton.top}, face.map, face.image32, face.pressed32,
+                               kButtonColor, kButton, level);
+        level = level % 255 + 1;
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * (kButton.right - kButton.left + 1) * 4 *
+                            (kButton.bottom - kButton.top + 1));
+    state.SetLabel(state.range(0) ? "masked" : "");
+}
+BENCHMARK(BM_BlendPartButton)->Arg(0)->Arg(1);
+
+// The whole face as one part: the map of a full-face blend is all one color.
+void BM_BlendPartWholeFace(benchmark::State& state)
+{
+    Face face(false);
+    DIBitmap flatMap;
+    LoadFixture(flatMap, Image24(kWidth, kHeight, std::vector<uint32_t>(size_t(kWidth) * kHeight, 0x00C800)));
+    int level = 1;
+    for (auto _ : state) {
+        face.surface.BlendPart(SurfacePoint{0, 0}, flatMap, face.image32, face.pressed32, kButtonColor, kWhole,
+                               level);
+        level = level % 255 + 1;
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(face.surface.GetStride()) * kHeight);
+}
+BENCHMARK(BM_BlendPartWholeFace);
+
+void BM_LoadBMPFromMemory(benchmark::State& state)
+{
+    std::vector<unsigned char> file = Image24(kWidth, kHeight, Gradient(0));
+    for (auto _ : state) {
+        DIBitmap bitmap;
+        BMPFileLoader::LoadFromMemory(bitmap, file.data(), file.size(), "face.bmp");
+        benchmark::DoNotOptimize(bitmap.GetBits());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+}
+BENCHMARK(BM_LoadBMPFromMemory);
+
+void BM_LoadBMPFile(benchmark::State& state)
+{
+    std::vector<unsigned char> file = Image24(kWidth, kHeight, Gradient(0));
+    std::string path = "bitmap_bench_face.bmp";
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out || fwrite(file.data(), 1, file.size(), out) != file.size()) {
+        state.SkipWithError("cannot write the benchmark file");
+        if (out)
+            fclose(out);
+        return;
+    }
+    fclose(out);
+    BMPFileLoader loader;
+    for (auto _ : state) {
+        DIBitmap bitmap;
+        loader.Load(bitmap, path);
+        benchmark::DoNotOptimize(bitmap.GetBits());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+    remove(path.c_str());
+}
+BENCHMARK(BM_LoadBMPFile);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,141 @@
+#include "bitmap/SurfaceKernels.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Little-endian words: plain moves on little-endian hosts, bytes elsewhere.
+inline uint32_t Load32(const unsigned char* p)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint32_t value;
+    memcpy(&value, p, 4);
+    return value;
+#else
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+#endif
+}
+
+inline uint64_t Load64(const unsigned char* p)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t value;
+    memcpy(&value, p, 8);
+    return value;
+#else
+    return uint64_t(Load32(p)) | (uint64_t(Load32(p + 4)) << 32);
+#endif
+}
+
+inline void Store32(unsigned char* p, uint32_t value)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    memcpy(p, &value, 4);
+#else
+    p[0] = (unsigned char)value;
+    p[1] = (unsigned char)(value >> 8);
+    p[2] = (unsigned char)(value >> 16);
+    p[3] = (unsigned char)(value >> 24);
+#endif
+}
+
+inline void Store64(unsigned char* p, uint64_t value)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    memcpy(p, &value, 8);
+#else
+    Store32(p, uint32_t(value));
+    Store32(p + 4, uint32_t(value >> 32));
+#endif
+}
+
+// Stores blue, green, red premultiplied by a, and a.
+inline void Store(unsigned char* d, unsigned blue, unsigned green, unsigned red, unsigned a)
+{
+    d[0] = (unsigned char)(blue * a / 255);
+    d[1] = (unsigned char)(green * a / 255);
+    d[2] = (unsigned char)(red * a / 255);
+    d[3] = (unsigned char)a;
+}
+
+inline unsigned Covered(const unsigned char* coverage, int x, unsigned alpha)
+{
+    return coverage ? coverage[x] * alpha / 255 : alpha;
+}
+
+// Four opaque pixels: twelve bytes blue, green, red in, sixteen bytes out.
+inline void OpaqueBGRx4(unsigned char* d, const unsigned char* s)
+{
+    const uint64_t opaque = 0xFF000000FF000000ull;
+    uint64_t q = Load64(s);
+    uint64_t w = Load32(s + 8);
+    Store64(d, (q & 0xFFFFFF) | ((q << 8) & 0xFFFFFF00000000ull) | opaque);
+    Store64(d + 8, (q >> 48) | ((w << 16) & 0xFF0000) | ((w << 24) & 0xFFFFFF00000000ull) | opaque);
+}
+
+inline bool FullyCovered(const unsigned char* coverage, int x)
+{
+    return !coverage || Load32(coverage + x) == 0xFFFFFFFF;
+}
+
+}  // namespace
+
+namespace SurfaceKernels {
+
+void PremultiplyColors(unsigned char* d, const ColorValue* s, int count, const unsigned char* coverage)
+{
+    for (int x = 0; x < count; ++x, d += 4)
+        Store(d, s[x].blue, s[x].green, s[x].red, Covered(coverage, x, s[x].alpha));
+}
+
+void PremultiplyBGR(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+{
+    int x = 0;
+    // Four pixels are twelve source bytes, read as a long and a short word.
+    for (; x + 4 <= count; x += 4, s += 12, d += 16) {
+        if (coverage && Load32(coverage + x) != 0xFFFFFFFF) {
+            for (int i = 0; i < 4; ++i)
+                Store(d + i * 4, s[i * 3], s[i * 3 + 1], s[i * 3 + 2], coverage[x + i]);
+            continue;
+        }
+        OpaqueBGRx4(d, s);
+    }
+    for (; x < count; ++x, s += 3, d += 4)
+        Store(d, s[0], s[1], s[2], Covered(coverage, x, 255));
+}
+
+void PremultiplyBGRUnmasked(unsigned char* d, const unsigned char* s, int count)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4, s += 12, d += 16)
+        OpaqueBGRx4(d, s);
+    for (; x < count; ++x, s += 3, d += 4)
+        Store(d, s[0], s[1], s[2], 255);
+}
+
+void PremultiplyBGRA(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage, bool opaque)
+{
+    uint32_t forced = opaque ? 0xFF000000 : 0;
+    int x = 0;
+    for (; x + 4 <= count; x += 4, s += 16, d += 16) {
+        uint32_t w0 = Load32(s) | forced, w1 = Load32(s + 4) | forced;
+        uint32_t w2 = Load32(s + 8) | forced, w3 = Load32(s + 12) | forced;
+        if ((w0 & w1 & w2 & w3) >> 24 == 0xFF && FullyCovered(coverage, x)) {
+            Store32(d, w0);
+            Store32(d + 4, w1);
+            Store32(d + 8, w2);
+            Store32(d + 12, w3);
+            continue;
+        }
+        const uint32_t words[4] = {w0, w1, w2, w3};
+        for (int i = 0; i < 4; ++i) {
+            uint32_t w = words[i];
+            Store(d + i * 4, w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF, Covered(coverage, x + i, w >> 24));
+        }
+    }
+    for (; x < count; ++x, s += 4, d += 4)
+        Store(d, s[0], s[1], s[2], Covered(coverage, x, opaque ? 255 : s[3]));
+}
+
+}  // namespace SurfaceKernels
