@@ -54,6 +54,7 @@ ErrorKind ClassifyError(unsigned long errorCode)
         return SharingConflict;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return DiskFull;
     case EEXIST:
         return AlreadyExists;
@@ -117,8 +118,8 @@ unsigned long OpenFileHandle(const char* path, int accessMode, WinFile::Disposit
         error = errno;
     else if (S_ISDIR(info.st_mode))
         error = EISDIR;  // a folder is not a file, as on Windows
-    else if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0)
-        error = errno;
+    else if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        error = errno;  // a file system without locks is used unlocked
     else if (truncate && ::ftruncate(fd, 0) != 0)
         error = errno;
     if (error != 0) {
@@ -186,7 +187,7 @@ unsigned long QuerySize(std::intptr_t handle, unsigned int& size)
     if (::fstat(static_cast<int>(handle), &info) != 0)
         return static_cast<unsigned long>(errno);
     if (static_cast<unsigned long long>(info.st_size) > 0xFFFFFFFFull)
-        return EFBIG;
+        return EOVERFLOW;
     size = static_cast<unsigned int>(info.st_size);
     return 0;
 }

@@ -3,6 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "CoreTestSupport.h"
 #include "FileTestSupport.h"
 #include "core/AtomicFileWriter.h"
@@ -121,6 +127,32 @@ TEST_F(AtomicFileWriterTest, AFailedReplaceLeavesTheOldFileByteForByte)
     EXPECT_EQ("Setting.xml", ListFolder(scratch));
 #else
     GTEST_SKIP() << "rename replaces a file that others hold open, so the last step cannot be made to fail";
+#endif
+}
+
+TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileByteForByte)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no file size limit can be set for a Windows process";
+#else
+    std::string old(3000, 'o');
+    CoreTest::WriteTestFile(target, old);
+    // A file size limit stops writing even for root; the signal it raises is ignored.
+    struct rlimit saved;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limited));
+    std::string bigger(5000, 'n');
+    std::string failure = FailureOf([&] {
+        AtomicFileWriter::WriteWholeFile(target.c_str(), bigger.data(), static_cast<unsigned int>(bigger.size()));
+    });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ("DeviceFull " + target, failure);
+    EXPECT_EQ(old, ReadTestFile(target));
+    EXPECT_EQ("Setting.xml", ListFolder(scratch));
 #endif
 }
 

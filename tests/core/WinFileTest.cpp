@@ -49,8 +49,8 @@ TEST(WinFileTest, SystemErrorCodesMapToTheFileExceptionClasses)
         {ENOENT, "FileNotFound"},  {ENOTDIR, "FileNotFound"},   {EACCES, "AccessDenied"},
         {EPERM, "AccessDenied"},   {EISDIR, "AccessDenied"},    {EROFS, "AccessDenied"},
         {EIO, "IOError"},          {EAGAIN, "SharingViolation"}, {ETXTBSY, "SharingViolation"},
-        {ENOSPC, "DeviceFull"},    {EDQUOT, "DeviceFull"},      {EEXIST, "FileAlreadyExists"},
-        {EINVAL, "FileException"}, {EBADF, "FileException"},
+        {ENOSPC, "DeviceFull"},    {EDQUOT, "DeviceFull"},      {EFBIG, "DeviceFull"},      {EEXIST, "FileAlreadyExists"},
+        {EINVAL, "FileException"}, {EBADF, "FileException"},   {EOVERFLOW, "FileException"},
 #endif
     };
     for (const Case& c : cases) {
