@@ -1,0 +1,150 @@
+// Loading a whole cover, hit testing and drawing on the layered surface, each
+// drawing figure next to memcpy of the same number of bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleCover.h"
+#include "core/Path.h"
+#include "cover/ColorCodedSkin.h"
+#include "cover/CoverDef.h"
+#include "cover/CoverDefParser.h"
+#include "cover/CoverSkinBuilder.h"
+#include "cover/SurfaceSkinAppearance.h"
+
+namespace {
+
+const int faceWidth = 400;
+const int faceHeight = 600;
+
+struct Cover {
+    std::string folder;
+    std::string path;
+    std::unique_ptr<CoverDef> def;
+    std::unique_ptr<ColorCodedSkin> skin;
+    std::unique_ptr<SurfaceSkinAppearance> appearance;
+
+    const CoverMainWindowInfo& Window() const { return *def->GetCoverInfo(0)->GetMainWindowInfo(); }
+};
+
+Cover& SharedCover()
+{
+    static Cover cover = [] {
+        Cover c;
+        const char* tmp = std::getenv("TMPDIR");
+        c.folder = CombinePath(tmp && *tmp ? tmp : "/tmp", "vemora-cover-bench");
+        c.path = SampleCover::Write(c.folder, faceWidth, faceHeight);
+        CoverDefParser parser;
+        parser.Parse(c.path.c_str());
+        c.def.reset(parser.DetachCoverDef());
+        c.skin.reset(CoverSkinBuilder::Build(c.folder, c.Window()));
+        c.appearance.reset(new SurfaceSkinAppearance(SurfaceSkinAppearance::Layered, false, 2));
+        c.skin->SetAppearance(c.appearance.get());
+        const CoverMainWindowInfo& w = c.Window();
+        c.skin->SetTransparentRegion(w.GetMapItem(w.GetTransparentRegionIndex())->color);
+        return c;
+    }();
+    return cover;
+}
+
+void BM_LoadCover(benchmark::State& state)
+{
+    Cover& cover = SharedCover();
+    for (auto _ : state) {
+        CoverDefParser parser;
+        parser.Parse(cover.path.c_str());
+        std::unique_ptr<CoverDef> def(parser.DetachCoverDef());
+        std::unique_ptr<ColorCodedSkin> skin(
+            CoverSkinBuilder::Build(cover.folder, *def->GetCoverInfo(0)->GetMainWindowInfo()));
+        benchmark::DoNotOptimize(skin.get());
+    }
+}
+BENCHMARK(BM_LoadCover)->Unit(benchmark::kMillisecond);
+
+void BM_HitTest(benchmark::State& state)
+{
+    Cover& cover = SharedCover();
+    // A fixed scatter of points over the whole face, as mouse moves would give.
+    std::vector<SurfacePoint> points;
+    unsigned seed = 12345;
+    for (int i = 0; i < 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        points.push_back(SurfacePoint{static_cast<int>((seed >> 8) % faceWidth),
+                                      static_cast<int>((seed >> 20) % faceHeight)});
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cover.skin->HitTest(points[i]));
+        i = (i + 1) & 1023;
+    }
+}
+BENCHMARK(BM_HitTest);
+
+void BM_PaintWhole(benchmark::State& state)
+{
+    Cover& cover = SharedCover();
+    for (auto _ : state) {
+        cover.skin->PaintWhole(0);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * faceWidth * faceHeight * 4);
+}
+BENCHMARK(BM_PaintWhole)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyFace(benchmark::State& state)
+{
+    std::vector<unsigned char> source(size_t(faceWidth) * faceHeight * 4, 7);
+    std::vector<unsigned char> target(source.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * source.size());
+}
+BENCHMARK(BM_MemcpyFace)->Unit(benchmark::kMicrosecond);
+
+int EqualButtonIndex()
+{
+    const CoverMainWindowInfo& w = SharedCover().Window();
+    return w.GetButtonInfo(19)->GetMapIndex();
+}
+
+size_t PartBytes(int mapIndex)
+{
+    SurfaceRect rect;
+    SharedCover().skin->GetPartRect(mapIndex, rect);
+    return size_t(rect.right - rect.left + 1) * (rect.bottom - rect.top + 1) * 4;
+}
+
+void BM_DrawBlendedPart(benchmark::State& state)
+{
+    Cover& cover = SharedCover();
+    int index = EqualButtonIndex();
+    for (auto _ : state) {
+        cover.skin->DrawBlendedPart(index, 8, 0, 128);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * PartBytes(index));
+}
+BENCHMARK(BM_DrawBlendedPart)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyPart(benchmark::State& state)
+{
+    size_t bytes = PartBytes(EqualButtonIndex());
+    std::vector<unsigned char> source(bytes, 7);
+    std::vector<unsigned char> target(bytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+BENCHMARK(BM_MemcpyPart)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,207 @@
+#include "cover/ColorCodedSkin.h"
+
+#include <vector>
+
+#include "bitmap/DIBColorLookup.h"
+#include "bitmap/DIBitmap.h"
+#include "bitmap/DIBitmapStore.h"
+#include "core/ComponentExceptions.h"
+#include "cover/ColorCodedSkinAppearance.h"
+
+ColorCodedSkin::ColorCodedSkin()
+    : appearance(nullptr), bitmapStore(nullptr), mapBitmap(nullptr), stateBitmaps(nullptr), fontBitmaps(nullptr),
+      colorToMapIndex(nullptr)
+{
+}
+
+ColorCodedSkin::~ColorCodedSkin()
+{
+    Release();
+}
+
+void ColorCodedSkin::Release()
+{
+    // The store owns every bitmap; the vectors only point into it.
+    delete bitmapStore;
+    delete stateBitmaps;
+    delete fontBitmaps;
+    delete colorToMapIndex;
+    bitmapStore = nullptr;
+    mapBitmap = nullptr;
+    stateBitmaps = nullptr;
+    fontBitmaps = nullptr;
+    colorToMapIndex = nullptr;
+    parts.clear();
+}
+
+void ColorCodedSkin::Init(DIBitmapStore* store, DIBitmap* newMapBitmap, BitmapVector* newStateBitmaps,
+                          BitmapVector* newFontBitmaps, ColorMap* newColorToMapIndex)
+{
+    if (!store || !newMapBitmap || !newStateBitmaps || !newFontBitmaps || !newColorToMapIndex)
+        throw new ColorCodedSkinExceptions::BadInitParams();
+    for (DIBitmap* bitmap : *newStateBitmaps) {
+        if (!bitmap || bitmap->GetWidth() != newMapBitmap->GetWidth() ||
+            bitmap->GetHeight() != newMapBitmap->GetHeight())
+            throw new ColorCodedSkinExceptions::BadInitParams();
+    }
+    Release();
+    bitmapStore = store;
+    mapBitmap = newMapBitmap;
+    stateBitmaps = newStateBitmaps;
+    fontBitmaps = newFontBitmaps;
+    colorToMapIndex = newColorToMapIndex;
+    BuildParts();
+}
+
+void ColorCodedSkin::BuildParts()
+{
+    for (const auto& entry : *colorToMapIndex)
+        parts[entry.second] = Part{entry.first, -1, -1, -1, -1};
+    int width = mapBitmap->GetWidth();
+    int height = mapBitmap->GetHeight();
+    if (width <= 0 || height <= 0 || colorToMapIndex->empty())
+        return;
+    DIBColorLookup lookup(*mapBitmap);
+    std::vector<ColorValue> row(width);
+    // Map items are flat areas, so most pixels repeat the previous one's color
+    // and the table lookup is skipped for them.
+    ColorValue lastColor = ColorValue(0, 0, 0, 0);
+    Part* lastPart = nullptr;
+    bool haveLast = false;
+    for (int y = 0; y < height; ++y) {
+        lookup.ReadRow(0, y, width, row.data());
+        for (int x = 0; x < width; ++x) {
+            const ColorValue& color = row[x];
+            if (!haveLast || color != lastColor) {
+                auto found = colorToMapIndex->find(color);
+                lastPart = found == colorToMapIndex->end() ? nullptr : &parts[found->second];
+                lastColor = color;
+                haveLast = true;
+            }
+            if (!lastPart)
+                continue;
+            Part& part = *lastPart;
+            if (part.left == -1 || x < part.left)
+                part.left = x;
+            if (part.top == -1 || y < part.top)
+                part.top = y;
+            if (x > part.right)
+                part.right = x;
+            if (y > part.bottom)
+                part.bottom = y;
+        }
+    }
+}
+
+bool ColorCodedSkin::SetAppearance(ColorCodedSkinAppearance* newAppearance)
+{
+    appearance = newAppearance;
+    if (!appearance)
+        return false;
+    return appearance->InitBuffer(GetWidth(), GetHeight());
+}
+
+int ColorCodedSkin::GetWidth() const
+{
+    return mapBitmap ? mapBitmap->GetWidth() : 0;
+}
+
+int ColorCodedSkin::GetHeight() const
+{
+    return mapBitmap ? mapBitmap->GetHeight() : 0;
+}
+
+int ColorCodedSkin::HitTest(const SurfacePoint& point) const
+{
+    if (!mapBitmap || point.x < 0 || point.y < 0 || point.x >= mapBitmap->GetWidth() ||
+        point.y >= mapBitmap->GetHeight())
+        return -1;
+    DIBColorLookup lookup(*mapBitmap);
+    auto found = colorToMapIndex->find(lookup.GetColorAt(point.x, point.y));
+    return found == colorToMapIndex->end() ? -1 : found->second;
+}
+
+bool ColorCodedSkin::GetPartRect(int mapIndex, SurfaceRect& rect) const
+{
+    auto found = parts.find(mapIndex);
+    if (found == parts.end())
+        return false;
+    rect = SurfaceRect{found->second.left, found->second.top, found->second.right, found->second.bottom};
+    return true;
+}
+
+const ColorCodedSkin::Part* ColorCodedSkin::FindDrawablePart(int mapIndex) const
+{
+    if (!appearance)
+        return nullptr;
+    auto found = parts.find(mapIndex);
+    if (found == parts.end() || found->second.left < 0)
+        return nullptr;
+    return &found->second;
+}
+
+const DIBitmap* ColorCodedSkin::GetStateBitmap(int state) const
+{
+    if (!stateBitmaps || state < 0 || state >= static_cast<int>(stateBitmaps->size()))
+        return nullptr;
+    return (*stateBitmaps)[state];
+}
+
+void ColorCodedSkin::PaintWhole(int state)
+{
+    const DIBitmap* image = GetStateBitmap(state);
+    if (!appearance || !image)
+        return;
+    appearance->CopyWhole(SurfacePoint{0, 0}, *image,
+                          SurfaceRect{0, 0, image->GetWidth() - 1, image->GetHeight() - 1});
+}
+
+void ColorCodedSkin::DrawPart(int mapIndex, int state)
+{
+    const Part* part = FindDrawablePart(mapIndex);
+    const DIBitmap* image = GetStateBitmap(state);
+    if (!part || !image)
+        return;
+    appearance->CopyPart(SurfacePoint{part->left, part->top}, *mapBitmap, *image, part->color,
+                         SurfaceRect{part->left, part->top, part->right, part->bottom});
+}
+
+void ColorCodedSkin::DrawBlendedPart(int mapIndex, int stateA, int stateB, unsigned level)
+{
+    if (level == 0) {
+        DrawPart(mapIndex, stateB);
+        return;
+    }
+    if (level >= 256) {
+        DrawPart(mapIndex, stateA);
+        return;
+    }
+    const Part* part = FindDrawablePart(mapIndex);
+    const DIBitmap* imageA = GetStateBitmap(stateA);
+    const DIBitmap* imageB = GetStateBitmap(stateB);
+    if (!part || !imageA || !imageB)
+        return;
+    appearance->BlendPart(SurfacePoint{part->left, part->top}, *mapBitmap, *imageA, *imageB, part->color,
+                          SurfaceRect{part->left, part->top, part->right, part->bottom}, static_cast<int>(level));
+}
+
+void ColorCodedSkin::DrawFontPart(const SurfacePoint& destination, int fontIndex, const SurfaceRect& sourceRect,
+                                  const ColorValue& keyColor)
+{
+    if (!appearance || !fontBitmaps || fontIndex < 0 || fontIndex >= static_cast<int>(fontBitmaps->size()) ||
+        !(*fontBitmaps)[fontIndex])
+        return;
+    appearance->CopyColorKeyed(destination, *(*fontBitmaps)[fontIndex], sourceRect, keyColor);
+}
+
+void ColorCodedSkin::SetTransparentRegion(const ColorValue& color)
+{
+    if (appearance && mapBitmap)
+        appearance->SetTransparentRegion(*mapBitmap, color);
+}
+
+void ColorCodedSkin::ClearTransparentRegion()
+{
+    if (appearance)
+        appearance->ClearTransparentRegion();
+}

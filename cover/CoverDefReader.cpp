@@ -1,0 +1,394 @@
+#include "cover/CoverDefReader.h"
+
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/CoverDefException.h"
+#include "core/Path.h"
+#include "core/TextEncoding.h"
+#include "core/XMLParseException.h"
+#include "cover/CoverDef.h"
+#include "cover/CoverImagePath.h"
+#include "xml/DOMUtils.h"
+#include "xml/MRDNode.h"
+
+namespace {
+
+struct ClassNumber {
+    const char* name;
+    int number;
+};
+
+// "coverImage" classes and the image slot each fills.
+const ClassNumber imageClasses[] = {
+    {"BackgroundActive", 1}, {"BackgroundInactive", 2}, {"Pressed", 3},
+    {"GrayedActive", 4},     {"GrayedInactive", 5},     {"CheckedActive", 6},
+    {"CheckedInactive", 7},  {"CheckedPressed", 8},     {"HotActive", 9},
+    {"HotInactive", 10},     {"CheckedHotActive", 11},  {"CheckedHotInactive", 12},
+};
+
+// "button" classes and their button numbers.
+const ClassNumber buttonClasses[] = {
+    {"0", 0},         {"1", 1},       {"2", 2},       {"3", 3},         {"4", 4},
+    {"5", 5},         {"6", 6},       {"7", 7},       {"8", 8},         {"9", 9},
+    {"A", 10},        {"B", 11},      {"C", 12},      {"D", 13},        {"E", 14},
+    {"F", 15},        {"Point", 16},  {"Clear", 17},  {"BackSpace", 18}, {"Equal", 19},
+    {"Plus", 20},     {"Minus", 21},  {"Times", 22},  {"Div", 23},      {"Negate", 24},
+    {"Hex", 25},      {"Dec", 26},    {"Oct", 27},    {"Bin", 28},      {"Minimize", 29},
+    {"Close", 30},
+};
+
+const char* const supportedVersions[] = {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5"};
+
+bool EqualsIgnoreCase(const std::string& a, const char* b)
+{
+    size_t length = std::strlen(b);
+    if (a.size() != length)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+bool EqualsIgnoreCase(const std::string& a, const std::string& b)
+{
+    return EqualsIgnoreCase(a, b.c_str()) && a.size() == b.size();
+}
+
+template <size_t N>
+int LookUpClass(const ClassNumber (&table)[N], const std::string& text)
+{
+    for (const ClassNumber& entry : table) {
+        if (EqualsIgnoreCase(text, entry.name))
+            return entry.number;
+    }
+    throw new CoverDefParseExceptions::UnknownClass(text.c_str());
+}
+
+std::string GetAttribute(MRDNode* element, const char* name)
+{
+    std::string value;
+    DOMUtils::GetAttributeValue(element, name, value);
+    return value;
+}
+
+// Present and non-empty, or MissingAttribute with the element's position.
+std::string GetRequiredAttribute(MRDNode* element, const char* name)
+{
+    std::string value = GetAttribute(element, name);
+    if (value.empty()) {
+        std::string tagName;
+        element->GetNodeName(tagName);
+        throw new XMLParseExceptions::MissingAttribute(element->GetLineNumber(), element->GetColumnNumber(),
+                                                       tagName.c_str(), name);
+    }
+    return value;
+}
+
+// An image path in native form, refused when it could lead out of the cover
+// folder. Checked before and after the code-page conversion, since a
+// conversion may turn look-alike characters into separators or dots.
+std::string ReadImagePath(MRDNode* element)
+{
+    std::string source = GetRequiredAttribute(element, "src");
+    CoverImagePath::Check(source);
+    std::string path;
+    UTF8ToMultiByteString(path, source.c_str());
+    CoverImagePath::Check(path);
+    // Covers are written with "\" or "/"; both become the native separator.
+    for (char& c : path) {
+        if (c == '/' || c == '\\')
+            c = NativePathSeparator;
+    }
+    return path;
+}
+
+MRDNode* First(MRDNode* parent, const char* name)
+{
+    return DOMUtils::SelectSingleNode(parent, name, true);
+}
+
+DOMUtils::NodeList Every(MRDNode* parent, const char* path)
+{
+    DOMUtils::NodeList list;
+    DOMUtils::SelectNodes(parent, path, true, list);
+    return list;
+}
+
+class Reader {
+public:
+    Reader(MRDDocument* document, const std::string& languageCode)
+        : document(document), languageCode(languageCode)
+    {
+    }
+
+    CoverDef* Read();
+
+private:
+    void ReadLocalizedText(MRDNode* element, std::string& text);
+    CoverInfo* ReadCover(MRDNode* cover);
+    CoverMainWindowInfo* ReadWindow(MRDNode* window);
+    void ReadTransparentRegion(CoverMainWindowInfo& info, MRDNode* window);
+    void ReadFont(CoverMainWindowInfo& info, MRDNode* window);
+
+    MRDDocument* document;
+    const std::string& languageCode;
+};
+
+CoverDef* Reader::Read()
+{
+    MRDElement* root = document->GetDocumentElement();
+    if (!root)
+        throw new CoverDefParseExceptions::InvalidDocumentElement();
+    std::string rootName;
+    root->GetNodeName(rootName);
+    if (!EqualsIgnoreCase(rootName, "coverDef"))
+        throw new CoverDefParseExceptions::InvalidDocumentElement(root->GetLineNumber(), root->GetColumnNumber());
+
+    std::string version = GetRequiredAttribute(root, "version");
+    bool supported = false;
+    for (const char* known : supportedVersions)
+        supported = supported || version == known;
+    if (!supported)
+        throw new CoverDefParseExceptions::UnsupportedCoverDefVersion(version.c_str());
+
+    std::unique_ptr<CoverDef> coverDef(new CoverDef);
+    std::string text;
+    if (MRDNode* about = First(root, "about")) {
+        ReadLocalizedText(about, text);
+        coverDef->SetAbout(text);
+    }
+    if (MRDNode* title = First(root, "title")) {
+        ReadLocalizedText(title, text);
+        coverDef->SetTitle(text);
+    }
+    if (MRDNode* description = First(root, "description")) {
+        ReadLocalizedText(description, text);
+        coverDef->SetDescription(text);
+    }
+    for (MRDNode* cover : Every(root, "cover"))
+        coverDef->AddCoverInfo(ReadCover(cover));
+    coverDef->Validate();
+    return coverDef.release();
+}
+
+void Reader::ReadLocalizedText(MRDNode* element, std::string& text)
+{
+    std::string id = GetAttribute(element, "id");
+    if (!id.empty() && !languageCode.empty()) {
+        for (MRDNode* language : Every(document, "/coverDef/language")) {
+            if (!EqualsIgnoreCase(GetAttribute(language, "lang"), languageCode))
+                continue;
+            for (MRDNode* altText : Every(language, "altText")) {
+                if (EqualsIgnoreCase(GetAttribute(altText, "textId"), id)) {
+                    CoverDefReader::AssembleText(altText, text);
+                    return;
+                }
+            }
+        }
+    }
+    CoverDefReader::AssembleText(element, text);
+}
+
+CoverInfo* Reader::ReadCover(MRDNode* cover)
+{
+    std::unique_ptr<CoverInfo> info(new CoverInfo);
+    for (MRDNode* window : Every(cover, "window")) {
+        std::string windowClass = GetRequiredAttribute(window, "class");
+        if (!EqualsIgnoreCase(windowClass, "Main"))
+            throw new CoverDefParseExceptions::UnknownClass(windowClass.c_str());
+        info->SetMainWindowInfo(ReadWindow(window));
+    }
+    info->Validate();
+    return info.release();
+}
+
+CoverMainWindowInfo* Reader::ReadWindow(MRDNode* window)
+{
+    std::unique_ptr<CoverMainWindowInfo> info(new CoverMainWindowInfo);
+
+    if (MRDNode* basePoint = First(window, "basePoint")) {
+        info->SetBasePoint(CoverDefReader::ParseInteger(GetAttribute(basePoint, "x")),
+                           CoverDefReader::ParseInteger(GetAttribute(basePoint, "y")));
+    }
+    if (MRDNode* hotting = First(window, "hotting")) {
+        std::string steps = GetAttribute(hotting, "steps");
+        info->SetHottingSteps(steps.empty() ? 1 : CoverDefReader::ParseInteger(steps));
+    }
+    for (MRDNode* mapItem : Every(window, "map/mapItem")) {
+        std::string id = GetRequiredAttribute(mapItem, "id");
+        std::string color = GetRequiredAttribute(mapItem, "color");
+        info->AddMapItem(CoverDefReader::ParseColor(color), id);
+    }
+    for (MRDNode* toolTip : Every(window, "tooltip")) {
+        std::string mapID = GetRequiredAttribute(toolTip, "mapId");
+        std::string text;
+        ReadLocalizedText(toolTip, text);
+        info->AddToolTipInfo(new CoverToolTipInfo(mapID, text));
+    }
+    ReadTransparentRegion(*info, window);
+    if (MRDNode* map = First(window, "map"))
+        info->SetImagePath(CoverMainWindowInfo::MapSlot, ReadImagePath(map));
+    for (MRDNode* coverImage : Every(window, "coverImage")) {
+        std::string path = ReadImagePath(coverImage);
+        int slot = LookUpClass(imageClasses, GetRequiredAttribute(coverImage, "class"));
+        info->SetImagePath(slot, path);
+    }
+    ReadFont(*info, window);
+    for (MRDNode* button : Every(window, "button")) {
+        std::string buttonClass = GetRequiredAttribute(button, "class");
+        std::string mapID = GetRequiredAttribute(button, "mapId");
+        int number = LookUpClass(buttonClasses, buttonClass);
+        info->SetButtonInfo(number, new CoverButtonInfo(mapID));
+    }
+    if (MRDNode* display = First(window, "display")) {
+        std::string mapID = GetRequiredAttribute(display, "mapId");
+        info->SetDisplayInfo(new CoverDisplayInfo(mapID));
+    }
+
+    info->Validate();
+    info->ResolveIDs();
+    return info.release();
+}
+
+void Reader::ReadTransparentRegion(CoverMainWindowInfo& info, MRDNode* window)
+{
+    MRDNode* region = First(window, "transparentRegion");
+    if (!region)
+        return;
+    std::string mapID = GetRequiredAttribute(region, "mapId");
+    bool usedAgainstAlpha = !EqualsIgnoreCase(GetAttribute(region, "usedAgainstAlpha"), "false");
+    std::string smoothing = GetAttribute(region, "edgeSmoothing");
+    int edgeSmoothing = -1;
+    if (EqualsIgnoreCase(smoothing, "no"))
+        edgeSmoothing = 0;
+    else if (!smoothing.empty() && !EqualsIgnoreCase(smoothing, "auto"))
+        edgeSmoothing = CoverDefReader::ParseInteger(smoothing);
+    // Written as a number, 0 means "decide for me", unlike the word "no".
+    if (edgeSmoothing == 0 && !EqualsIgnoreCase(smoothing, "no"))
+        edgeSmoothing = -1;
+    info.SetTransparentRegionInfo(mapID, usedAgainstAlpha, edgeSmoothing);
+}
+
+void Reader::ReadFont(CoverMainWindowInfo& info, MRDNode* window)
+{
+    MRDNode* font = First(window, "font");
+    if (!font)
+        return;
+    info.SetImagePath(CoverMainWindowInfo::FontSlot, ReadImagePath(font));
+    std::string type = GetRequiredAttribute(font, "type");
+    std::string width = GetRequiredAttribute(font, "width");
+    std::string height = GetRequiredAttribute(font, "height");
+    std::string charSpace = GetRequiredAttribute(font, "charSpace");
+    std::string transparentColor = GetRequiredAttribute(font, "transparentColor");
+    if (!EqualsIgnoreCase(type, "number"))
+        throw new CoverDefParseExceptions::UnknownType(type.c_str());
+    ColorValue key = CoverDefReader::ParseColor(transparentColor);
+    info.SetFontInfo(new CoverFontInfo(CoverFontInfo::TypeNumber, CoverDefReader::ParseInteger(width),
+                                       CoverDefReader::ParseInteger(height),
+                                       CoverDefReader::ParseInteger(charSpace), key));
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+namespace CoverDefReader {
+
+CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode)
+{
+    return Reader(document, languageCode).Read();
+}
+
+ColorValue ParseColor(const std::string& text)
+{
+    if (text.size() < 7 || text[0] != '#')
+        throw new CoverDefParseExceptions::ColorStringNotUnderstood(text.c_str());
+    int digits[6];
+    for (int i = 0; i < 6; ++i) {
+        digits[i] = HexDigit(text[i + 1]);
+        if (digits[i] < 0)
+            throw new CoverDefParseExceptions::ColorStringNotUnderstood(text.c_str());
+    }
+    return ColorValue(static_cast<unsigned char>(digits[0] * 16 + digits[1]),
+                      static_cast<unsigned char>(digits[2] * 16 + digits[3]),
+                      static_cast<unsigned char>(digits[4] * 16 + digits[5]), 255);
+}
+
+int ParseInteger(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        // Beyond the int range the value saturates instead of wrapping.
+        if (value <= INT_MAX)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void AssembleText(MRDNode* element, std::string& text)
+{
+    text.clear();
+    // Nested "pre" elements are walked with a stack of their own, so a deep
+    // document cannot exhaust the call stack; inside any "pre" text stays raw.
+    std::vector<std::pair<MRDNode*, bool>> pending;
+    MRDNode* child = element->GetFirstChild();
+    bool raw = false;
+    std::string piece;
+    std::string name;
+    for (;;) {
+        if (!child) {
+            if (pending.empty())
+                break;
+            child = pending.back().first;
+            raw = pending.back().second;
+            pending.pop_back();
+            continue;
+        }
+        MRDNode* next = child->GetNextSibling();
+        int type = child->GetNodeType();
+        if (type == MRDTextNode) {
+            DOMUtils::GetTextContent(child, raw, piece);
+            text += piece;
+        } else if (type == MRDElementNode) {
+            child->GetNodeName(name);
+            if (EqualsIgnoreCase(name, "br")) {
+                text += '\n';
+            } else if (EqualsIgnoreCase(name, "pre")) {
+                pending.emplace_back(next, raw);
+                next = child->GetFirstChild();
+                raw = true;
+            }
+        }
+        child = next;
+    }
+}
+
+}  // namespace CoverDefReader

@@ -1,0 +1,29 @@
+#pragma once
+// The rules of reading one cover definition document into the model, in the
+// order that decides which of several faults is reported. Internal to the
+// parser; exposed only so that its pieces (colors, numbers, texts) are testable.
+#include <string>
+
+#include "bitmap/ColorValue.h"
+
+class CoverDef;
+class CoverMainWindowInfo;
+class MRDDocument;
+class MRDElement;
+class MRDNode;
+
+namespace CoverDefReader {
+
+// The whole document; the caller owns the result.
+CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode);
+
+// "#" and six hex digits, anything after them ignored; otherwise
+// ColorStringNotUnderstood carrying the text.
+ColorValue ParseColor(const std::string& text);
+// Optional sign and leading digits; anything after is ignored, no digits give 0.
+int ParseInteger(const std::string& text);
+// The text of an element's children: text nodes with white space collapsed,
+// "br" as a line feed, "pre" with its white space kept, everything else dropped.
+void AssembleText(MRDNode* element, std::string& text);
+
+}  // namespace CoverDefReader

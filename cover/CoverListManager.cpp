@@ -1,0 +1,52 @@
+#include "cover/CoverListManager.h"
+
+#include "core/Exception.h"
+#include "core/Path.h"
+#include "cover/CoverDef.h"
+#include "cover/CoverDefParser.h"
+#include "cover/CoverFolderListing.h"
+
+CoverListManager::~CoverListManager()
+{
+    Clear();
+}
+
+void CoverListManager::Clear()
+{
+    for (CoverListItem* item : items)
+        delete item;
+    items.clear();
+}
+
+const CoverListItem* CoverListManager::GetItem(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return items[index];
+}
+
+void CoverListManager::Load(const std::string& folder)
+{
+    Clear();
+    std::vector<std::string> names;
+    CoverFolderListing::ListSubfolders(folder, names);
+    for (const std::string& name : names) {
+        std::string path = CombinePath(CombinePath(folder, name), "CoverDef.xml");
+        if (CoverFolderListing::IsExistingFile(path))
+            items.push_back(new CoverListItem(path));
+    }
+    CoverDefParser parser(languageCode);
+    for (size_t i = 0; i < items.size();) {
+        try {
+            parser.Parse(items[i]->GetPath().c_str());
+            const CoverDef* coverDef = parser.GetCoverDef();
+            items[i]->SetTexts(coverDef->GetTitle(), coverDef->GetDescription());
+            delete parser.DetachCoverDef();
+            ++i;
+        } catch (Exception* e) {
+            e->Delete();
+            delete items[i];
+            items.erase(items.begin() + i);
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "cover/CoverMainWindowInfo.h"
+
+#include "core/CoverDefException.h"
+
+namespace {
+
+// Slots tried for each window state, first non-empty wins; 0 ends a row. A state
+// without its own image borrows the nearest look: an inactive variant falls back
+// to its active one, then to the plain inactive background.
+const int stateFallbacks[CoverMainWindowInfo::StateCount][9] = {
+    {1, 0},
+    {2, 1, 0},
+    {3, 1, 0},
+    {4, 1, 0},
+    {5, 4, 2, 1, 0},
+    {6, 1, 0},
+    {7, 6, 2, 1, 0},
+    {8, 6, 3, 1, 0},
+    {9, 1, 0},
+    {10, 9, 2, 1, 0},
+    {11, 6, 9, 1, 0},
+    {12, 11, 7, 6, 10, 9, 2, 1, 0},
+};
+
+const std::string emptyPath;
+
+}  // namespace
+
+CoverMainWindowInfo::CoverMainWindowInfo() : fontInfo(nullptr), displayInfo(nullptr)
+{
+    for (CoverButtonInfo*& info : buttonInfos)
+        info = nullptr;
+}
+
+CoverMainWindowInfo::~CoverMainWindowInfo()
+{
+    delete fontInfo;
+    delete displayInfo;
+    for (CoverButtonInfo* info : buttonInfos)
+        delete info;
+}
+
+void CoverMainWindowInfo::ResolveIDs()
+{
+    CoverWindowInfo::ResolveIDs();
+    if (displayInfo)
+        displayInfo->SetMapIndex(ResolveID(displayInfo->GetMapID()));
+    for (CoverButtonInfo* info : buttonInfos) {
+        if (info)
+            info->SetMapIndex(ResolveID(info->GetMapID()));
+    }
+}
+
+void CoverMainWindowInfo::Validate()
+{
+    if (imagePaths[MapSlot].empty())
+        throw new CoverDefValidateException("Map image is required.");
+    if (imagePaths[BackgroundActiveSlot].empty())
+        throw new CoverDefValidateException("\"BackgroundActive\" image is required.");
+    if (!displayInfo)
+        throw new CoverDefValidateException("Definition of display is required.");
+    if (!fontInfo)
+        throw new CoverDefValidateException("Definition of font is required.");
+}
+
+void CoverMainWindowInfo::SetImagePath(int slot, const std::string& path)
+{
+    if (slot >= 0 && slot < ImageSlotCount)
+        imagePaths[slot] = path;
+}
+
+const std::string& CoverMainWindowInfo::GetImagePath(int slot) const
+{
+    if (slot < 0 || slot >= ImageSlotCount)
+        return emptyPath;
+    return imagePaths[slot];
+}
+
+const std::string* CoverMainWindowInfo::GetStateImagePath(int state) const
+{
+    if (state < 0 || state >= StateCount)
+        return nullptr;
+    for (const int* slot = stateFallbacks[state]; *slot != 0; ++slot) {
+        if (!imagePaths[*slot].empty())
+            return &imagePaths[*slot];
+    }
+    return &imagePaths[BackgroundActiveSlot];
+}
+
+void CoverMainWindowInfo::SetFontInfo(CoverFontInfo* info)
+{
+    if (info != fontInfo) {
+        delete fontInfo;
+        fontInfo = info;
+    }
+}
+
+void CoverMainWindowInfo::SetDisplayInfo(CoverDisplayInfo* info)
+{
+    if (info != displayInfo) {
+        delete displayInfo;
+        displayInfo = info;
+    }
+}
+
+void CoverMainWindowInfo::SetButtonInfo(int number, CoverButtonInfo* info)
+{
+    if (number < 0 || number >= ButtonCount) {
+        delete info;
+        return;
+    }
+    if (info != buttonInfos[number]) {
+        delete buttonInfos[number];
+        buttonInfos[number] = info;
+    }
+}
+
+const CoverButtonInfo* CoverMainWindowInfo::GetButtonInfo(int number) const
+{
+    if (number < 0 || number >= ButtonCount)
+        return nullptr;
+    return buttonInfos[number];
+}
+
+int CoverMainWindowInfo::FindButtonNumber(int mapIndex) const
+{
+    for (int number = 0; number < ButtonCount; ++number) {
+        if (buttonInfos[number] && buttonInfos[number]->GetMapIndex() == mapIndex)
+            return number;
+    }
+    return -1;
+}

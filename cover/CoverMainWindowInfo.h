@@ -1,0 +1,57 @@
+#pragma once
+// The main window of a cover: the image of each slot (paths relative to the cover
+// folder), the digit font, the display and the buttons by button number. It
+// names images but never opens them; the skin builder does that.
+#include <string>
+
+#include "cover/CoverPartInfo.h"
+#include "cover/CoverWindowInfo.h"
+
+class CoverMainWindowInfo : public CoverWindowInfo {
+public:
+    // Image slots: 0 the map, 1..12 the window states 0..11, 13 the font image.
+    enum {
+        MapSlot = 0,
+        BackgroundActiveSlot = 1,
+        FontSlot = 13,
+        ImageSlotCount = 14,
+        StateCount = 12,
+        ButtonCount = 31,
+    };
+
+    CoverMainWindowInfo();
+    // Deletes the font, display and button records.
+    ~CoverMainWindowInfo() override;
+
+    // Runs the window resolution, then the display's and every button's.
+    void ResolveIDs() override;
+    // Throws CoverDefValidateException for the first missing required part:
+    // map image, "BackgroundActive" image, display, font.
+    void Validate() override;
+
+    // Slots outside 0..13 are ignored on set and read as empty.
+    void SetImagePath(int slot, const std::string& path);
+    const std::string& GetImagePath(int slot) const;
+    // The path that draws a window state, borrowing another state's image when
+    // the state has none of its own; null for a state outside 0..11.
+    const std::string* GetStateImagePath(int state) const;
+
+    // Each setter takes ownership and deletes what it replaces.
+    void SetFontInfo(CoverFontInfo* info);
+    void SetDisplayInfo(CoverDisplayInfo* info);
+    // A number outside 0..30 deletes info and changes nothing.
+    void SetButtonInfo(int number, CoverButtonInfo* info);
+
+    const CoverFontInfo* GetFontInfo() const { return fontInfo; }
+    const CoverDisplayInfo* GetDisplayInfo() const { return displayInfo; }
+    // Null when absent or outside 0..30.
+    const CoverButtonInfo* GetButtonInfo(int number) const;
+    // The lowest button number bound to the map index, or -1.
+    int FindButtonNumber(int mapIndex) const;
+
+private:
+    std::string imagePaths[ImageSlotCount];
+    CoverFontInfo* fontInfo;
+    CoverDisplayInfo* displayInfo;
+    CoverButtonInfo* buttonInfos[ButtonCount];
+};

@@ -1,0 +1,71 @@
+#pragma once
+// A ColorCodedSkinAppearance that draws into one of the bitmap surfaces: the
+// 32-bit premultiplied surface of a layered window (with opacity and a softened
+// transparent region) or the 24-bit surface of a plain window (whose shape is a
+// list of region rectangles). It calls no window system; a window appearance
+// derives from it and adds the calls in the hooks below.
+#include <memory>
+#include <vector>
+
+#include "bitmap/DIBSurface.h"
+#include "cover/ColorCodedSkinAppearance.h"
+
+class DIBSurface32;
+
+class SurfaceSkinAppearance : public ColorCodedSkinAppearance {
+public:
+    enum Kind { Layered, Normal };
+
+    // edgeSmoothing is clamped to 0..10 and opacity to 1..255 (both only matter
+    // for Layered). With ignoreTransparentRegion the cover's region is not
+    // applied to a layered surface: image alpha alone decides.
+    SurfaceSkinAppearance(Kind kind, bool ignoreTransparentRegion = false, int edgeSmoothing = 0,
+                          int opacity = 255);
+    ~SurfaceSkinAppearance() override;
+
+    bool InitBuffer(int width, int height) override;
+    void SetTransparentRegion(const DIBitmap& map, const ColorValue& color) override;
+    void ClearTransparentRegion() override;
+    void CopyPart(const SurfacePoint& destination, const DIBitmap& map, const DIBitmap& image,
+                  const ColorValue& color, const SurfaceRect& source) override;
+    void BlendPart(const SurfacePoint& destination, const DIBitmap& map, const DIBitmap& imageA,
+                   const DIBitmap& imageB, const ColorValue& color, const SurfaceRect& source,
+                   int level) override;
+    void CopyColorKeyed(const SurfacePoint& destination, const DIBitmap& image, const SurfaceRect& source,
+                        const ColorValue& keyColor) override;
+    void CopyWhole(const SurfacePoint& destination, const DIBitmap& image, const SurfaceRect& source) override;
+
+    Kind GetKind() const { return kind; }
+    const DIBSurface& GetSurface() const { return *surface; }
+    // Null for a normal appearance.
+    const DIBSurface32* GetLayeredSurface() const;
+    int GetEdgeSmoothing() const { return edgeSmoothing; }
+    unsigned char GetOpacity() const { return opacity; }
+    bool IsIgnoringTransparentRegion() const { return ignoreTransparentRegion; }
+    // The shape of a normal window (inclusive rectangles, one row each); empty
+    // while the window is a full rectangle.
+    const std::vector<SurfaceRect>& GetRegionRects() const { return regionRects; }
+    bool HasRegion() const { return hasRegion; }
+
+protected:
+    // Sizes the window; the result is what InitBuffer returns. Here: true.
+    virtual bool ResizeWindow(int width, int height);
+    // Called after every drawing operation with the window rectangle it touched
+    // (inclusive), so a window can schedule a repaint.
+    virtual void SurfaceChanged(const SurfaceRect& rect);
+    // Called when the window shape changes.
+    virtual void ShapeChanged();
+
+    DIBSurface& GetMutableSurface() { return *surface; }
+
+private:
+    void Changed(const SurfacePoint& destination, const SurfaceRect& source);
+
+    Kind kind;
+    std::unique_ptr<DIBSurface> surface;
+    bool ignoreTransparentRegion;
+    int edgeSmoothing;
+    unsigned char opacity;
+    std::vector<SurfaceRect> regionRects;
+    bool hasRegion;
+};

@@ -1,0 +1,223 @@
+// coverpreview: draws the main window of a cover into PNG pictures, the way a
+// layered window shows it, so cover authors can check their work without
+// Windows. A broken cover is explained (exception class, text, line, column)
+// and the program exits with status 1; bad arguments give status 2.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "PngFile.h"
+#include "PreviewComposer.h"
+#include "core/CoverDefException.h"
+#include "core/FileException.h"
+#include "core/Path.h"
+#include "core/PathException.h"
+#include "core/XMLParseException.h"
+#include "cover/ColorCodedSkin.h"
+#include "cover/CoverDef.h"
+#include "cover/CoverDefParser.h"
+#include "cover/CoverDefReader.h"
+#include "cover/CoverSkinBuilder.h"
+#include "cover/SkinDisplayText.h"
+#include "cover/SurfaceSkinAppearance.h"
+
+namespace {
+
+struct Options {
+    std::string coverDefPath;
+    std::string outputFolder;
+    int coverNo = 0;
+    int edgeSmoothing = 0;
+    int opacity = 255;
+    std::string languageCode;
+    PreviewComposer::Background background{true, ColorValue()};
+};
+
+void PrintUsage()
+{
+    std::fprintf(stderr,
+                 "usage: coverpreview [options] CoverDef.xml output-folder\n"
+                 "  --cover N            cover number within the definition (default 0)\n"
+                 "  --edge-smoothing N   smoothing passes when the cover leaves it to the user (default 0)\n"
+                 "  --opacity N          whole-window opacity 1..255 (default 255)\n"
+                 "  --background #RRGGBB show the face over this color instead of a checkerboard\n"
+                 "  --language CODE      language code for localized texts, such as enAM\n"
+                 "Writes face-active.png, face-inactive.png and buttons-pressed.png,\n"
+                 "buttons-hot.png, buttons-checked.png, buttons-grayed.png.\n");
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--cover" && hasValue) {
+            options.coverNo = std::atoi(argv[++i]);
+        } else if (arg == "--edge-smoothing" && hasValue) {
+            options.edgeSmoothing = std::atoi(argv[++i]);
+        } else if (arg == "--opacity" && hasValue) {
+            options.opacity = std::atoi(argv[++i]);
+        } else if (arg == "--language" && hasValue) {
+            options.languageCode = argv[++i];
+        } else if (arg == "--background" && hasValue) {
+            std::string color = argv[++i];
+            try {
+                options.background = PreviewComposer::Background{false, CoverDefReader::ParseColor(color)};
+            } catch (Exception* e) {
+                e->Delete();
+                std::fprintf(stderr, "coverpreview: the background \"%s\" is not a #RRGGBB color\n", color.c_str());
+                return false;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "coverpreview: unknown or incomplete option \"%s\"\n", arg.c_str());
+            return false;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2)
+        return false;
+    options.coverDefPath = positional[0];
+    options.outputFolder = positional[1];
+    return true;
+}
+
+std::string ClassName(const Exception& e)
+{
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+// The particulars each exception family carries, in words.
+std::string Particulars(Exception* e)
+{
+    using namespace CoverDefParseExceptions;
+    if (auto* x = dynamic_cast<UnsupportedCoverDefVersion*>(e))
+        return std::string("version \"") + x->GetVersion() + "\" is not supported (1.0 to 1.5 are)";
+    if (auto* x = dynamic_cast<UnknownClass*>(e))
+        return std::string("unsupported class \"") + x->GetClassText() + "\"";
+    if (auto* x = dynamic_cast<UnknownType*>(e))
+        return std::string("unsupported font type \"") + x->GetTypeText() + "\"";
+    if (auto* x = dynamic_cast<ColorStringNotUnderstood*>(e))
+        return std::string("color \"") + x->GetColorString() + "\" is not #RRGGBB";
+    if (auto* x = dynamic_cast<UnknownID*>(e))
+        return std::string("the id \"") + x->GetID() + "\" names no mapItem";
+    if (dynamic_cast<InvalidDocumentElement*>(e))
+        return "the document element is not <coverDef>";
+    if (auto* x = dynamic_cast<XMLParseExceptions::MissingAttribute*>(e))
+        return std::string("attribute \"") + x->GetAttributeName() + "\" is missing or empty on <" +
+               x->GetTagName() + ">";
+    if (auto* x = dynamic_cast<FileException*>(e)) {
+        if (*x->GetFileName())
+            return std::string("file \"") + x->GetFileName() + "\"";
+    }
+    return std::string();
+}
+
+void Report(Exception* e)
+{
+    std::fprintf(stderr, "coverpreview: the cover cannot be shown\n");
+    for (Exception* level = e; level; level = level->GetInnerException()) {
+        std::fprintf(stderr, "  %s: %s", level == e ? "error" : "caused by", ClassName(*level).c_str());
+        // The root class's stock text says nothing that the class name does not.
+        static const Exception plain;
+        std::string text = level->GetErrorMessage();
+        if (!text.empty() && text != plain.GetErrorMessage())
+            std::fprintf(stderr, ": %s", text.c_str());
+        std::string particulars = Particulars(level);
+        if (!particulars.empty())
+            std::fprintf(stderr, " (%s)", particulars.c_str());
+        if (auto* x = dynamic_cast<XMLParseException*>(level)) {
+            if (x->GetLineNumber() >= 0)
+                std::fprintf(stderr, " [line %d, column %d]", x->GetLineNumber(), x->GetColumnNumber());
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
+struct Picture {
+    const char* file;
+    int faceState;   // 0 active, 1 inactive
+    int buttonState; // -1 none
+};
+
+const Picture pictures[] = {
+    {"face-active.png", 0, -1},   {"face-inactive.png", 1, -1}, {"buttons-pressed.png", 0, 2},
+    {"buttons-hot.png", 0, 8},    {"buttons-checked.png", 0, 5}, {"buttons-grayed.png", 0, 3},
+};
+
+int Run(const Options& options)
+{
+    CoverDefParser parser(options.languageCode);
+    parser.Parse(options.coverDefPath.c_str());
+    std::unique_ptr<CoverDef> def(parser.DetachCoverDef());
+    int coverNo = options.coverNo >= 0 && options.coverNo < def->GetCoverCount() ? options.coverNo : 0;
+    const CoverMainWindowInfo& window = *def->GetCoverInfo(coverNo)->GetMainWindowInfo();
+
+    std::string folder = GetDirectoryPart(options.coverDefPath);
+    if (folder.empty())
+        folder = ".";
+    std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(folder, window));
+    int smoothing = window.GetEdgeSmoothing() >= 0 ? window.GetEdgeSmoothing() : options.edgeSmoothing;
+    SurfaceSkinAppearance appearance(SurfaceSkinAppearance::Layered, !window.IsUsedAgainstAlpha(), smoothing,
+                                     options.opacity);
+    skin->SetAppearance(&appearance);
+    if (window.GetTransparentRegionIndex() >= 0)
+        skin->SetTransparentRegion(window.GetMapItem(window.GetTransparentRegionIndex())->color);
+    else
+        skin->ClearTransparentRegion();
+
+    CreateFolderWithParents(options.outputFolder);
+    int displayIndex = window.GetDisplayInfo()->GetMapIndex();
+    std::printf("%s: %d x %d, %d map items, display holds %d digits\n", options.coverDefPath.c_str(),
+                skin->GetWidth(), skin->GetHeight(), window.GetMapItemCount(),
+                SkinDisplayText::CountDigits(*skin, displayIndex, *window.GetFontInfo()));
+    for (const Picture& picture : pictures) {
+        skin->PaintWhole(picture.faceState);
+        if (picture.buttonState >= 0) {
+            for (int number = 0; number < CoverMainWindowInfo::ButtonCount; ++number) {
+                if (const CoverButtonInfo* button = window.GetButtonInfo(number))
+                    skin->DrawPart(button->GetMapIndex(), picture.buttonState);
+            }
+        }
+        SkinDisplayText::Draw(*skin, displayIndex, *window.GetFontInfo(), "0.", picture.faceState == 0);
+        std::vector<unsigned char> rgb =
+            PreviewComposer::Compose(appearance.GetSurface(), appearance.GetOpacity(), options.background);
+        std::string path = CombinePath(options.outputFolder, picture.file);
+        std::string reason;
+        if (!PngFile::WriteRGB(path, skin->GetWidth(), skin->GetHeight(), rgb, reason)) {
+            std::fprintf(stderr, "coverpreview: cannot write %s: %s\n", path.c_str(), reason.c_str());
+            return 1;
+        }
+        std::printf("wrote %s\n", path.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    try {
+        return Run(options);
+    } catch (Exception* e) {
+        Report(e);
+        e->Delete();
+        return 1;
+    }
+}
