@@ -16,6 +16,8 @@ public:
 
     // Loads from the bytes of a whole BMP file; path only names it in exceptions.
     // Throws DIBFileLoaderExceptions::UnknownFileFormat for what is no BMP this
-    // program reads, BrokenFile for a BMP whose sizes do not add up.
+    // program reads, BrokenFile for a BMP whose sizes do not add up: sizes beyond
+    // the bytes present, pixel data short of height × stride, or a width or height
+    // outside 1..DIBitmap::MaxDimension (16384).
     static void LoadFromMemory(DIBitmap& target, const void* data, size_t size, const std::string& path);
 };

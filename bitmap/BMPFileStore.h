@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bitmap/DIBitmapStore.h"
+#include "core/Path.h"
 
 class DIBitmap;
 
@@ -18,6 +19,8 @@ public:
     // The bitmap stays owned by the store. A failed load passes its exception on
     // and leaves the store unchanged.
     DIBitmap* GetBitmap(const std::string& path);
+    // The same entry as the path's native text.
+    DIBitmap* GetBitmap(const Path& path) { return GetBitmap(path.GetString()); }
     void DeleteAllBitmaps() override;
 
     BMPFileStore(const BMPFileStore&) = delete;

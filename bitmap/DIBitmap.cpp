@@ -87,7 +87,7 @@ uint32_t DIBitmap::GetCompression() const
 int DIBitmap::GetWidth() const
 {
     int32_t width = GetRawWidth();
-    return width > 0 ? width : 0;
+    return width > 0 && width <= MaxDimension ? width : 0;
 }
 
 int DIBitmap::GetHeight() const
@@ -110,9 +110,9 @@ bool DIBitmap::HasReadableLayout() const
 {
     if (!info || infoSize < 40 || GetHeaderSize() < 40 || GetHeaderSize() > infoSize)
         return false;
-    int width = GetRawWidth();
+    int width = GetWidth();
     int height = GetHeight();
-    if (width < 1 || width > MaxDimension || height < 1)
+    if (width < 1 || height < 1)
         return false;
     // Dividing rather than multiplying keeps the check free of overflow.
     size_t stride = Stride(width, GetBitCount());

@@ -51,7 +51,7 @@ public:
     int32_t GetRawHeight() const;
     int GetBitCount() const;
     uint32_t GetCompression() const;
-    // biWidth and the absolute value of biHeight (0 when out of int range).
+    // biWidth and the absolute value of biHeight; 0 outside 1..MaxDimension.
     int GetWidth() const;
     int GetHeight() const;
     // Positive biHeight stores the bottom row first.

@@ -44,6 +44,7 @@ TEST_F(BMPFileStoreTest, ReadsAPathOnceAndSharesTheBitmap)
     DIBitmap* first = store.GetBitmap(path);
     Write("shared.bmp", Image24(1, 1, {0x445566}));
     EXPECT_EQ(first, store.GetBitmap(path));
+    EXPECT_EQ(first, store.GetBitmap(Path(path)));
     EXPECT_EQ(ColorValue(0x11, 0x22, 0x33), FirstPixel(first));
 
     // Emptying the store makes the next request read the file again.

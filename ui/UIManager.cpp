@@ -1,0 +1,136 @@
+#include "ui/UIManager.h"
+
+#include "cover/ColorCodedSkin.h"
+#include "ui/UIController.h"
+
+UIManager::UIManager()
+    : uiController(nullptr),
+      keyMappingManager(nullptr),
+      skin(nullptr),
+      skinAppearance(nullptr),
+      basePoint{0, 0},
+      hoverItem(-1)
+{
+}
+
+UIManager::~UIManager()
+{
+    UIManager::ClearSkin();
+}
+
+void UIManager::Attach(UIController* controller, KeyMappingManager* keys)
+{
+    uiController = controller;
+    keyMappingManager = keys;
+}
+
+void UIManager::Destroy()
+{
+    ClearSkin();
+}
+
+ColorCodedSkin* UIManager::GetSkin()
+{
+    return skin;
+}
+
+ColorCodedSkinAppearance* UIManager::GetSkinAppearance()
+{
+    return skinAppearance;
+}
+
+void UIManager::AddTask(UITask* task)
+{
+    taskManager.AddTask(task);
+}
+
+void UIManager::RemoveTask(UITask* task)
+{
+    taskManager.RemoveTask(task);
+}
+
+void UIManager::OnMouseMove()
+{
+    UITaskManager::MouseMoveCommand command;
+    taskManager.Dispatch(command);
+
+    if (uiController == nullptr) {
+        return;
+    }
+    SurfacePoint position;
+    uiController->GetMousePosition(position);
+    int index = skin != nullptr ? skin->HitTest(position) : -1;
+    if (index != hoverItem) {
+        SetHoverItem(index);
+    }
+}
+
+void UIManager::OnButton1Down()
+{
+    UITaskManager::Button1DownCommand command;
+    taskManager.Dispatch(command);
+}
+
+void UIManager::OnButton1Up()
+{
+    UITaskManager::Button1UpCommand command;
+    taskManager.Dispatch(command);
+}
+
+void UIManager::OnButton2Down()
+{
+    UITaskManager::Button2DownCommand command;
+    taskManager.Dispatch(command);
+}
+
+void UIManager::OnButton2Up()
+{
+    UITaskManager::Button2UpCommand command;
+    taskManager.Dispatch(command);
+}
+
+void UIManager::OnUIActivated()
+{
+    UITaskManager::UIActivatedCommand command;
+    taskManager.Dispatch(command);
+}
+
+bool UIManager::OnKeyDown(const KeyEventParameter* param)
+{
+    UITaskManager::KeyDownCommand command(param);
+    taskManager.Dispatch(command);
+    return true;
+}
+
+bool UIManager::OnKeyUp(const KeyEventParameter* param)
+{
+    UITaskManager::KeyUpCommand command(param);
+    taskManager.Dispatch(command);
+    return true;
+}
+
+bool UIManager::OnTimer(int timerIndex)
+{
+    UITaskManager::TimerEventCommand command(timerIndex);
+    return taskManager.Dispatch(command);
+}
+
+void UIManager::ClearSkin()
+{
+    // Tasks first: they may still draw on the skin or release capture and timers.
+    taskManager.RemoveAllTasks();
+    delete skin;
+    skin = nullptr;
+    if (skinAppearance != nullptr) {
+        ColorCodedSkinAppearance* appearance = skinAppearance;
+        skinAppearance = nullptr;
+        if (uiController != nullptr) {
+            uiController->DisposeSkinAppearance(appearance);
+        }
+    }
+}
+
+void UIManager::SetHoverItem(int mapIndex)
+{
+    hoverItem = mapIndex;
+}
