@@ -101,6 +101,7 @@ TEST(KeyMappingsTest, BrokenFilesRaiseTheirOwnErrorsAndLeaveNoDocument)
         EXPECT_RAISES(KeyMappingsExceptions::NotReady, keymap.GetTitle(title));
     }
     EXPECT_RAISES(XMLParseException, keymap.Load(WriteFile("broken.vmkxw", broken[0].bytes)));
+    EXPECT_RAISES(XMLParseException, keymap.Load(WriteFile("broken.vmkxw", "")));
     EXPECT_RAISES(FileExceptions::FileNotFound,
                   keymap.Load(KeymapTestFiles::ScratchPath("no-such-file.vmkxw")));
 }
@@ -118,6 +119,22 @@ TEST(KeyMappingsTest, EveryOperationNeedsALoadedDocument)
     EXPECT_RAISES(KeyMappingsExceptions::NotReady,
                   keymap.Save(KeymapTestFiles::ScratchPath("never-written.vmkxw")));
     EXPECT_EQ("<missing>", ReadFile(KeymapTestFiles::ScratchPath("never-written.vmkxw")));
+}
+
+TEST(KeyMappingsTest, DeeplyNestedContentIsLoadedWithoutExhaustingTheStack)
+{
+    const int depth = 200000;
+    std::string nested;
+    for (int i = 0; i < depth; ++i)
+        nested += "<a>";
+    for (int i = 0; i < depth; ++i)
+        nested += "</a>";
+    KeyMappings keymap;
+    ASSERT_EQ("", LoadFrom(keymap, Keymap("version=\"1\"", "<title>deep</title>" + nested)));
+    std::string title;
+    EXPECT_TRUE(keymap.GetTitle(title));
+    EXPECT_EQ("deep", title);
+    ASSERT_EQ("", LoadFrom(keymap, Keymap("version=\"1\"")));
 }
 
 std::vector<std::string> Codes(KeyMappings& keymap, const char* category)
