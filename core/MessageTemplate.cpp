@@ -1,6 +1,5 @@
 #include "core/MessageTemplate.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "core/ComponentExceptions.h"
 #include "core/MultiByteText.h"
@@ -31,7 +29,6 @@ int ReadIndex(const char* begin, const char* end)
 {
     // atoi rules without its undefined overflow: out-of-range values saturate.
     std::string digits(begin, end);
-    errno = 0;
     long value = std::strtol(digits.c_str(), nullptr, 10);
     if (value > INT_MAX)
         return INT_MAX;

@@ -155,6 +155,9 @@ std::string MakeRelativePath(const std::string& base, const std::string& target)
 
 void CreateFolderWithParents(const std::string& path)
 {
+    // The empty path is the current folder, which exists.
+    if (path.empty())
+        return;
     bool isFolder = false;
     unsigned long error = FileSystem::QueryPathKind(path.c_str(), isFolder);
     if (error == 0) {
@@ -173,7 +176,7 @@ void CreateFolderWithParents(const std::string& path)
 
     // A missing root is left to the file operation that follows, which reports it.
     std::string parent = GetParentPath(path);
-    if (IsRootPath(path) || path.empty())
+    if (IsRootPath(path))
         return;
     if (parent != path && !parent.empty())
         CreateFolderWithParents(parent);

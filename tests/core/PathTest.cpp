@@ -208,6 +208,7 @@ TEST_F(CreateFolderTest, CreatesEveryMissingLevelAndAcceptsExistingFolders)
     CreateFolderWithParents(deep);
     CreateFolderWithParents(deep + NativePathSeparator);
     CreateFolderWithParents(scratch);
+    CreateFolderWithParents("");
     EXPECT_TRUE(std::filesystem::is_directory(deep));
 }
 
