@@ -15,7 +15,7 @@ const Tip kTips[] = {
     {"Point", "Decimal point (.)", "小数点 (.)"},
     {"Clear", "Clear all (Esc)", "すべてクリア (Esc)"},
     {"BackSpace", "Delete the last digit (Backspace)", "1 桁削除 (BackSpace)"},
-    {"Equal", "Equals (Enter)", "計算結果 (Enter)"},
+    {"Equal", "Equals (Enter)", "イコール (Enter)"},
     {"Plus", "Add (+)", "足し算 (+)"},
     {"Minus", "Subtract (-)", "引き算 (-)"},
     {"Times", "Multiply (*)", "掛け算 (*)"},

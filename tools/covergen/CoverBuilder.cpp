@@ -44,6 +44,19 @@ int ButtonMapColor(size_t index) {
     return (r << 16) | (g << 8) | b;
 }
 
+// Buttons are listed in the files by button number (digits first), whatever order
+// the design laid them out in.
+std::vector<CoverButton> ButtonsInClassOrder(const CoverDesign& design) {
+    static const char* const order[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E",
+                                        "F", "Point", "Clear", "BackSpace", "Equal", "Plus", "Minus", "Times",
+                                        "Div", "Negate", "Hex", "Dec", "Oct", "Bin", "Minimize", "Close"};
+    std::vector<CoverButton> sorted;
+    for (const char* buttonClass : order)
+        for (const CoverButton& b : design.Buttons())
+            if (b.buttonClass == buttonClass) sorted.push_back(b);
+    return sorted;
+}
+
 std::string HexColor(int rgb) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
@@ -91,7 +104,7 @@ void PaintRect(Canvas& map, const PixelRect& r, Color c) {
 Canvas BuildMap(const CoverDesign& design) {
     const int w = design.Width(), h = design.Height();
     Canvas map(w, h, Rgb(kFaceColor));
-    const std::vector<CoverButton>& buttons = design.Buttons();
+    const std::vector<CoverButton> buttons = ButtonsInClassOrder(design);
     for (size_t i = 0; i < buttons.size(); ++i) PaintRect(map, design.ButtonArea(buttons[i]), Rgb(ButtonMapColor(i)));
     PaintRect(map, design.DisplayArea(), Rgb(kDisplayColor));
     for (int y = 0; y < h; ++y)
@@ -114,7 +127,7 @@ Canvas RenderState(const CoverDesign& design, const StateImage& state) {
 }
 
 std::string CoverDefXML(const CoverDesign& design) {
-    const std::vector<CoverButton>& buttons = design.Buttons();
+    const std::vector<CoverButton> buttons = ButtonsInClassOrder(design);
     LocalizedText title = design.Title(), description = design.Description(), about = design.About();
     std::string x;
     x += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
