@@ -9,6 +9,7 @@
 #include "core/ComponentExceptions.h"
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
+#include "keymap/KeyMappingManager.h"
 #include "keymap/KeyMappings.h"
 
 using KeymapTestFiles::WriteFile;
@@ -116,6 +117,9 @@ TEST(KeyMappingsTest, EveryOperationNeedsALoadedDocument)
     EXPECT_RAISES(KeyMappingsExceptions::NotReady, keymap.GetPlatformTarget(text));
     EXPECT_RAISES(KeyMappingsExceptions::NotReady, delete keymap.CreateItemEnumerator("MainWindow"));
     EXPECT_RAISES(KeyMappingsExceptions::NotReady, keymap.RemoveCategory("MainWindow"));
+    std::string code = "0D", modifiers = "none", function = "Equal";
+    KMRecordItem item(code, modifiers, function);
+    EXPECT_RAISES(KeyMappingsExceptions::NotReady, keymap.AddItem("MainWindow", item));
     EXPECT_RAISES(KeyMappingsExceptions::NotReady,
                   keymap.Save(KeymapTestFiles::ScratchPath("never-written.vmkxw")));
     EXPECT_EQ("<missing>", ReadFile(KeymapTestFiles::ScratchPath("never-written.vmkxw")));

@@ -6,6 +6,7 @@
 #include "KeymapExpect.h"
 #include "KeymapTestFiles.h"
 #include "core/FileException.h"
+#include "core/TextEncoding.h"
 #include "keymap/KeyEventParameter.h"
 #include "keymap/KeyNameDB.h"
 
@@ -108,6 +109,10 @@ TEST(KeyNameDBTest, LaterDefinitionsReplaceEarlierOnesAndLoadsAccumulate)
     EXPECT_EQ("second", NameOf(names, 0xE9));
     EXPECT_EQ("leading digits", NameOf(names, 0xEA));
     EXPECT_EQ("no code", NameOf(names, 0));
+    // Names are handed to the system in its own narrow encoding.
+    std::string narrow;
+    UTF8ToMultiByteString(narrow, "caf\xC3\xA9");
+    EXPECT_EQ(narrow, NameOf(names, 0xEB));
 
     names.Load(WriteFile("keyname2.vmknw", KeyNames(
         "<platform target=\"Windows\" /><nameDef code=\"EA\">replaced</nameDef>")));
