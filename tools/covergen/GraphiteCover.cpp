@@ -181,7 +181,7 @@ public:
         switch (b.kind) {
         case Digit: s.body = Rgb(0x50545C); s.text = {13, 2.0f, 0}; break;
         case HexDigit: s.body = Rgb(0x3E4249); s.label = Rgb(0xF2C37A); s.text = {11, 1.8f, 0}; break;
-        case Function: s.body = Rgb(0x3E4249); s.text = {b.label == "<" ? 12.0f : 12.5f, 1.9f, 0}; break;
+        case Function: s.body = Rgb(0x3E4249); s.text = {b.label == "<" ? 13.5f : 12.5f, 1.9f, 0}; break;
         case Operator: s.body = Rgb(0x6A6F78); s.text = {13.5f, 2.1f, 0}; break;
         case ClearKey: s.body = Rgb(0xC8463A); s.text = {10, 1.9f, 0.5f}; break;
         case EqualKey: s.body = Rgb(0xF0921E); s.label = Rgb(0x231A0E); s.text = {12, 2.2f, 0}; break;

@@ -158,7 +158,7 @@ public:
         switch (b.kind) {
         case Digit: s.body = Rgb(0xFCFCFD); s.text = {15, 2.1f, 0}; break;
         case HexDigit: s.body = Rgb(0xE1E7F0); s.label = Rgb(0x34496A); s.text = {12, 1.9f, 0}; s.radius = 6; break;
-        case Function: s.body = Rgb(0xCDD2DA); s.text = {b.label == "<" ? 14.0f : 15.0f, 2.0f, 0}; break;
+        case Function: s.body = Rgb(0xCDD2DA); s.text = {b.label == "<" ? 16.0f : 15.0f, 2.0f, 0}; break;
         case Operator: s.body = Rgb(0x55709A); s.label = Rgb(0xFFFFFF); s.text = {16, 2.3f, 0}; break;
         case ClearKey: s.body = Rgb(0xE0603A); s.label = Rgb(0xFFFFFF); s.text = {12, 2.1f, 0.6f}; break;
         case EqualKey: s.body = Rgb(0x2C6BD2); s.label = Rgb(0xFFFFFF); s.text = {16, 2.4f, 0}; break;
