@@ -11,7 +11,7 @@ deps="$top/build/deps"
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
-  libbenchmark-dev libexpat1-dev libpng-dev clang libclang-rt-14-dev dpkg-dev)
+  libbenchmark-dev libexpat1-dev libpng-dev clang libclang-rt-14-dev dpkg-dev locales)
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
   xvfb xauth xdotool x11-apps imagemagick)
 
