@@ -8,7 +8,9 @@ bool GetSystemKeyName(uint32_t code, std::string& name)
     if (scanCode == 0)
         return false;
     char buffer[128];
-    // The extended-key bit (24) stays clear.
+    // The extended-key bit (24) stays clear on purpose, so keys that share a scan
+    // code with the keypad read as their keypad twin (Left as "Num 4"); the
+    // key-name file names those keys properly.
     int length = GetKeyNameTextA(static_cast<LONG>(scanCode << 16), buffer, sizeof buffer);
     if (length <= 0)
         return false;

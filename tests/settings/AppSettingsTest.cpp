@@ -240,6 +240,15 @@ TEST(AppSettingsTest, AFileThatCannotBeReadKeepsTheValuesButNotTheOldFile)
         "",
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"x-unknown\"?><vemoraSettings/>",
         "<vemoraSettings>&undefined;</vemoraSettings>",
+        // Entities that expand to gigabytes are refused, not expanded.
+        "<!DOCTYPE vemoraSettings [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+        "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
+        "<vemoraSettings><lastCoverNo>&g;</lastCoverNo></vemoraSettings>",
     };
     for (const char* bytes : broken) {
         SCOPED_TRACE(bytes);
