@@ -1,6 +1,7 @@
 #include "bitmap/DIBColorLookup.h"
 
 #include "bitmap/DIBitmap.h"
+#include "bitmap/PixelWords.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ unsigned TrailingZeros(uint32_t mask)
 
 uint32_t ReadWord32(const unsigned char* p)
 {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    return PixelWords::Load32(p);
 }
 
 }  // namespace
@@ -203,12 +204,22 @@ void DIBColorLookup::ReadRow(int x, int y, int count, ColorValue* out)
     int n = last - first;
     const unsigned char* p = position;
     if (bitCount == 24) {
-        for (int i = 0; i < n; ++i, p += 3)
+        int i = 0;
+        // Four pixels are twelve bytes, read as a long and a short word.
+        for (; i + 4 <= n; i += 4, p += 12) {
+            uint64_t q = PixelWords::Load64(p);
+            uint32_t w = PixelWords::Load32(p + 8);
+            out[i] = PixelWords::FromBGRA(uint32_t(q) | 0xFF000000);
+            out[i + 1] = PixelWords::FromBGRA(uint32_t(q >> 24) | 0xFF000000);
+            out[i + 2] = PixelWords::FromBGRA(uint32_t(q >> 48) | (w << 16) | 0xFF000000);
+            out[i + 3] = PixelWords::FromBGRA((w >> 8) | 0xFF000000);
+        }
+        for (; i < n; ++i, p += 3)
             out[i] = ColorValue(p[2], p[1], p[0], 255);
     } else if (layout == LayoutBGRA || layout == LayoutBGRX) {
-        bool alpha = layout == LayoutBGRA;
+        uint32_t forced = layout == LayoutBGRX ? 0xFF000000 : 0;
         for (int i = 0; i < n; ++i, p += 4)
-            out[i] = ColorValue(p[2], p[1], p[0], alpha ? p[3] : 255);
+            out[i] = PixelWords::FromBGRA(PixelWords::Load32(p) | forced);
     } else if (bitCount == 8) {
         for (int i = 0; i < n; ++i)
             out[i] = palette[p[i]];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bitmap/DIBColorLookup.h"
+#include "bitmap/PixelWords.h"
 #include "bitmap/SurfaceKernels.h"
 #include "bitmap/SurfaceRowBuffer.h"
 
@@ -155,10 +156,10 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
             unsigned alpha = (b.alpha * weightB + weightA * a.alpha) >> 8;
             if (coverage)
                 alpha = alpha * coverage[x] / 255;
-            d[0] = (unsigned char)(((b.blue * weightB + weightA * a.blue) >> 8) * alpha / 255);
-            d[1] = (unsigned char)(((b.green * weightB + weightA * a.green) >> 8) * alpha / 255);
-            d[2] = (unsigned char)(((b.red * weightB + weightA * a.red) >> 8) * alpha / 255);
-            d[3] = (unsigned char)alpha;
+            uint32_t blue = ((b.blue * weightB + weightA * a.blue) >> 8) * alpha / 255;
+            uint32_t green = ((b.green * weightB + weightA * a.green) >> 8) * alpha / 255;
+            uint32_t red = ((b.red * weightB + weightA * a.red) >> 8) * alpha / 255;
+            PixelWords::Store32(d, blue | (green << 8) | (red << 16) | (alpha << 24));
         }
     }
 }

@@ -1,62 +1,20 @@
 #include "bitmap/SurfaceKernels.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "bitmap/PixelWords.h"
 
 namespace {
 
-// Little-endian words: plain moves on little-endian hosts, bytes elsewhere.
-inline uint32_t Load32(const unsigned char* p)
-{
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    uint32_t value;
-    memcpy(&value, p, 4);
-    return value;
-#else
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-#endif
-}
-
-inline uint64_t Load64(const unsigned char* p)
-{
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    uint64_t value;
-    memcpy(&value, p, 8);
-    return value;
-#else
-    return uint64_t(Load32(p)) | (uint64_t(Load32(p + 4)) << 32);
-#endif
-}
-
-inline void Store32(unsigned char* p, uint32_t value)
-{
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    memcpy(p, &value, 4);
-#else
-    p[0] = (unsigned char)value;
-    p[1] = (unsigned char)(value >> 8);
-    p[2] = (unsigned char)(value >> 16);
-    p[3] = (unsigned char)(value >> 24);
-#endif
-}
-
-inline void Store64(unsigned char* p, uint64_t value)
-{
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    memcpy(p, &value, 8);
-#else
-    Store32(p, uint32_t(value));
-    Store32(p + 4, uint32_t(value >> 32));
-#endif
-}
+using PixelWords::Load32;
+using PixelWords::Load64;
+using PixelWords::Store32;
+using PixelWords::Store64;
 
 // Stores blue, green, red premultiplied by a, and a.
 inline void Store(unsigned char* d, unsigned blue, unsigned green, unsigned red, unsigned a)
 {
-    d[0] = (unsigned char)(blue * a / 255);
-    d[1] = (unsigned char)(green * a / 255);
-    d[2] = (unsigned char)(red * a / 255);
-    d[3] = (unsigned char)a;
+    Store32(d, (blue * a / 255) | ((green * a / 255) << 8) | ((red * a / 255) << 16) | (a << 24));
 }
 
 inline unsigned Covered(const unsigned char* coverage, int x, unsigned alpha)

@@ -183,4 +183,46 @@ TEST(DIBColorLookupTest, ABitmapWithoutAReadableLayoutReadsBlack)
     EXPECT_EQ(kBlack, shortLookup.GetColorAt(1, 1));
 }
 
+// Row reads decode several pixels per step; they must agree with pixel reads at
+// any start, including starts and ends off the picture.
+TEST(DIBColorLookupTest, RowReadsAgreeWithPixelReadsOnWideRows)
+{
+    const int width = 19;
+    std::vector<BmpFixture> fixtures;
+    for (int bitCount : {1, 4, 8, 16, 24, 32}) {
+        BmpFixture f;
+        f.width = width;
+        f.height = 2;
+        f.bitCount = bitCount;
+        for (int i = 0; i < 16; ++i)
+            f.palette.push_back(uint32_t(i * 0x111111 + 0x030201));
+        for (int i = 0; i < width * 2; ++i)
+            f.pixels.push_back(bitCount <= 8 ? uint32_t(i * 7) % (1u << (bitCount < 4 ? bitCount : 4))
+                                             : uint32_t(i) * 0x9E3779B1u);
+        fixtures.push_back(f);
+    }
+    BmpFixture noAlpha = fixtures.back();
+    noAlpha.compression = 3;
+    noAlpha.headerSize = 56;
+    noAlpha.headerMasks[0] = 0x00FF0000;
+    noAlpha.headerMasks[1] = 0x0000FF00;
+    noAlpha.headerMasks[2] = 0x000000FF;
+    fixtures.push_back(noAlpha);
+
+    for (const BmpFixture& f : fixtures) {
+        SCOPED_TRACE(f.bitCount);
+        DIBitmap bitmap;
+        LoadFixture(bitmap, f.Build());
+        DIBColorLookup lookup(bitmap);
+        for (int start : {-3, 0, 1, 2, 5}) {
+            for (int y = 0; y < 2; ++y) {
+                std::vector<ColorValue> row(width + 2);
+                lookup.ReadRow(start, y, int(row.size()), row.data());
+                for (int i = 0; i < int(row.size()); ++i)
+                    EXPECT_EQ(lookup.GetColorAt(start + i, y), row[i]) << "start " << start << ", x " << start + i;
+            }
+        }
+    }
+}
+
 }  // namespace
