@@ -21,7 +21,8 @@ ColorCodedSkin::~ColorCodedSkin()
 
 void ColorCodedSkin::Release()
 {
-    // The store owns every bitmap; the vectors only point into it.
+    // The store owns every bitmap; the vectors and the reader only point into it.
+    mapLookup.reset();
     delete bitmapStore;
     delete stateBitmaps;
     delete fontBitmaps;
@@ -50,6 +51,7 @@ void ColorCodedSkin::Init(DIBitmapStore* store, DIBitmap* newMapBitmap, BitmapVe
     stateBitmaps = newStateBitmaps;
     fontBitmaps = newFontBitmaps;
     colorToMapIndex = newColorToMapIndex;
+    mapLookup.reset(new DIBColorLookup(*mapBitmap));
     BuildParts();
 }
 
@@ -116,8 +118,7 @@ int ColorCodedSkin::HitTest(const SurfacePoint& point) const
     if (!mapBitmap || point.x < 0 || point.y < 0 || point.x >= mapBitmap->GetWidth() ||
         point.y >= mapBitmap->GetHeight())
         return -1;
-    DIBColorLookup lookup(*mapBitmap);
-    auto found = colorToMapIndex->find(lookup.GetColorAt(point.x, point.y));
+    auto found = colorToMapIndex->find(mapLookup->GetColorAt(point.x, point.y));
     return found == colorToMapIndex->end() ? -1 : found->second;
 }
 

@@ -6,12 +6,14 @@
 // the pixels of that item's color from the state's image. The skin draws only
 // through a borrowed appearance, never on its own.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "bitmap/ColorValue.h"
 #include "bitmap/SurfaceGeometry.h"
 
 class ColorCodedSkinAppearance;
+class DIBColorLookup;
 class DIBitmap;
 class DIBitmapStore;
 
@@ -82,4 +84,6 @@ private:
     BitmapVector* fontBitmaps;
     ColorMap* colorToMapIndex;
     std::map<int, Part> parts;
+    // Kept for hit testing, which runs on every mouse move.
+    mutable std::unique_ptr<DIBColorLookup> mapLookup;
 };

@@ -84,16 +84,27 @@ void BM_HitTest(benchmark::State& state)
 }
 BENCHMARK(BM_HitTest);
 
+// Argument 1: with the cover's transparent region as alpha mask, 0: without.
+void UseMask(Cover& cover, bool mask)
+{
+    const CoverMainWindowInfo& w = cover.Window();
+    if (mask)
+        cover.skin->SetTransparentRegion(w.GetMapItem(w.GetTransparentRegionIndex())->color);
+    else
+        cover.skin->ClearTransparentRegion();
+}
+
 void BM_PaintWhole(benchmark::State& state)
 {
     Cover& cover = SharedCover();
+    UseMask(cover, state.range(0) != 0);
     for (auto _ : state) {
         cover.skin->PaintWhole(0);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * faceWidth * faceHeight * 4);
 }
-BENCHMARK(BM_PaintWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWhole)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyFace(benchmark::State& state)
 {
@@ -124,13 +135,14 @@ void BM_DrawBlendedPart(benchmark::State& state)
 {
     Cover& cover = SharedCover();
     int index = EqualButtonIndex();
+    UseMask(cover, state.range(0) != 0);
     for (auto _ : state) {
         cover.skin->DrawBlendedPart(index, 8, 0, 128);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * PartBytes(index));
 }
-BENCHMARK(BM_DrawBlendedPart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBlendedPart)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyPart(benchmark::State& state)
 {

@@ -88,11 +88,12 @@ std::string MakeBmpFile(int width, int height, const PixelFunction& pixel, int b
 std::string MakeScratchFolder(const std::string& name)
 {
     const char* root = std::getenv("VEMORA_TEST_TMP");
-    std::string base = root && *root ? root : "cover-test-tmp";
+    std::error_code ignored;
+    std::string base = root && *root ? std::string(root)
+                                     : (std::filesystem::temp_directory_path(ignored) / "vemora-cover-tests").string();
     CreateFolderWithParents(base);
     std::string folder = CombinePath(base, name);
     // Each run starts from an empty folder, so leftovers never decide a test.
-    std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     CreateFolderWithParents(folder);
     return folder;
