@@ -18,7 +18,7 @@ enum Kind { Digit, HexDigit, Function, Operator, ClearKey, EqualKey, Radix, Wind
 const int kWidth = 412;
 const int kHeight = 272;
 const float kRadii[4] = {44, 12, 44, 12};
-const SegmentMetrics kSegments = {9, 16, 2};
+const SegmentMetrics kSegments = {9, 16, 2, 8};
 const int kCharSpace = 1;
 
 const Rect kBezel = {18, 18, 352, 78};

@@ -34,7 +34,7 @@ void FillBox(Canvas& c, int x0, int y0, int x1, int y1, Color ink, float opacity
 }
 
 void DrawSegments(Canvas& c, int ox, int oy, const SegmentMetrics& m, int segments, Color ink, float opacity) {
-    const int w = m.width, h = m.height, t = m.thickness;
+    const int w = m.inkWidth, h = m.height, t = m.thickness;
     const int mid = h / 2;
     const int g0 = mid - t / 2, g1 = g0 + t;
     if (segments & SegA) FillBox(c, ox + t, oy, ox + w - t, oy + t, ink, opacity);

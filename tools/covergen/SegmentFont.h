@@ -10,6 +10,7 @@ struct SegmentMetrics {
     int width;       // cell width
     int height;      // cell height
     int thickness;   // segment thickness
+    int inkWidth;    // width of the lit part, from the cell's left; the rest keeps digits apart
 };
 
 // The 18 glyphs "0".."9", "A".."F", ".", "-" side by side on the key colour.

@@ -16,7 +16,7 @@ enum Kind { Digit, HexDigit, Function, Operator, ClearKey, EqualKey, Radix, Wind
 const int kWidth = 364;
 const int kHeight = 468;
 const float kCorner = 20.0f;
-const SegmentMetrics kSegments = {9, 18, 2};
+const SegmentMetrics kSegments = {9, 18, 2, 8};
 const int kCharSpace = 1;
 
 const Rect kBezel = {12, 42, 352, 104};
