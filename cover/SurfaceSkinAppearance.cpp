@@ -26,7 +26,7 @@ bool SurfaceSkinAppearance::InitBuffer(int width, int height)
 {
     if (surface->IsCreated())
         surface->Release();
-    surface->Create(width, height);
+    CreateSurface(*surface, width, height);
     return ResizeWindow(width, height);
 }
 
@@ -95,6 +95,11 @@ void SurfaceSkinAppearance::Changed(const SurfacePoint& destination, const Surfa
 {
     SurfaceChanged(SurfaceRect{destination.x, destination.y, destination.x + (source.right - source.left),
                                destination.y + (source.bottom - source.top)});
+}
+
+void SurfaceSkinAppearance::CreateSurface(DIBSurface& newSurface, int width, int height)
+{
+    newSurface.Create(width, height);
 }
 
 bool SurfaceSkinAppearance::ResizeWindow(int, int)

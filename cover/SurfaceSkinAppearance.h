@@ -48,6 +48,9 @@ public:
     bool HasRegion() const { return hasRegion; }
 
 protected:
+    // Makes the released surface of that size; here with memory of its own. A
+    // window appearance may instead Wrap the bits of a DIB section.
+    virtual void CreateSurface(DIBSurface& newSurface, int width, int height);
     // Sizes the window; the result is what InitBuffer returns. Here: true.
     virtual bool ResizeWindow(int width, int height);
     // Called after every drawing operation with the window rectangle it touched

@@ -98,45 +98,69 @@ std::string ClassName(const Exception& e)
     return name;
 }
 
-// The particulars each exception family carries, in words.
-std::string Particulars(Exception* e)
+std::string Quoted(const char* before, const char* value, const char* after)
+{
+    return std::string(before) + "\"" + value + "\"" + after;
+}
+
+// The words the program itself shows for a cover that fails to read, so an
+// author sees what a user would; empty for failures of other kinds.
+std::string CoverMessage(Exception* e)
 {
     using namespace CoverDefParseExceptions;
-    if (auto* x = dynamic_cast<UnsupportedCoverDefVersion*>(e))
-        return std::string("version \"") + x->GetVersion() + "\" is not supported (1.0 to 1.5 are)";
-    if (auto* x = dynamic_cast<UnknownClass*>(e))
-        return std::string("unsupported class \"") + x->GetClassText() + "\"";
-    if (auto* x = dynamic_cast<UnknownType*>(e))
-        return std::string("unsupported font type \"") + x->GetTypeText() + "\"";
-    if (auto* x = dynamic_cast<ColorStringNotUnderstood*>(e))
-        return std::string("color \"") + x->GetColorString() + "\" is not #RRGGBB";
-    if (auto* x = dynamic_cast<UnknownID*>(e))
-        return std::string("the id \"") + x->GetID() + "\" names no mapItem";
+    const std::string analysis = "An error ocurred during analysis of cover definition file.\n";
     if (dynamic_cast<InvalidDocumentElement*>(e))
-        return "the document element is not <coverDef>";
+        return analysis + "This does not seem to be a cover definition file.";
+    if (auto* x = dynamic_cast<UnsupportedCoverDefVersion*>(e))
+        return analysis + Quoted("Cover definition file version ", x->GetVersion(),
+                                 " not supported. \nTo use this cover, please use the latest Vemora release "
+                                 "with support for this version.");
+    if (auto* x = dynamic_cast<UnknownClass*>(e))
+        return analysis + Quoted("Unsupported class ", x->GetClassText(), " has been specified.");
+    if (auto* x = dynamic_cast<UnknownType*>(e))
+        return analysis + Quoted("Unsupported type ", x->GetTypeText(), " has been specified.");
+    if (auto* x = dynamic_cast<ColorStringNotUnderstood*>(e))
+        return analysis + Quoted("Color specification ", x->GetColorString(), " could not be interpreted.");
+    if (auto* x = dynamic_cast<UnknownID*>(e))
+        return analysis + Quoted("The id ", x->GetID(), " is not defined.");
     if (auto* x = dynamic_cast<XMLParseExceptions::MissingAttribute*>(e))
-        return std::string("attribute \"") + x->GetAttributeName() + "\" is missing or empty on <" +
-               x->GetTagName() + ">";
-    if (auto* x = dynamic_cast<FileException*>(e)) {
-        if (*x->GetFileName())
-            return std::string("file \"") + x->GetFileName() + "\"";
-    }
+        return "Error during analysis of XML file.\n" +
+               Quoted("Attribute ", x->GetAttributeName(),
+                      Quoted(" not specified for tag ", x->GetTagName(), ".").c_str());
+    if (dynamic_cast<CoverDefValidateException*>(e))
+        return std::string("An error ocurred.\n") + e->GetErrorMessage();
     return std::string();
 }
 
-void Report(Exception* e)
+void PrintIndented(const std::string& text)
 {
-    std::fprintf(stderr, "coverpreview: the cover cannot be shown\n");
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::fprintf(stderr, "  %s\n", text.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+}
+
+void Report(const std::string& coverDefPath, Exception* e)
+{
+    std::fprintf(stderr, "coverpreview: %s cannot be shown\n", coverDefPath.c_str());
+    std::string message = CoverMessage(e);
+    if (!message.empty())
+        PrintIndented(message);
+    // The root class's stock text says nothing that the class name does not.
+    static const Exception plain;
     for (Exception* level = e; level; level = level->GetInnerException()) {
-        std::fprintf(stderr, "  %s: %s", level == e ? "error" : "caused by", ClassName(*level).c_str());
-        // The root class's stock text says nothing that the class name does not.
-        static const Exception plain;
+        std::fprintf(stderr, "  %s %s", level == e ? "exception" : "caused by", ClassName(*level).c_str());
         std::string text = level->GetErrorMessage();
-        if (!text.empty() && text != plain.GetErrorMessage())
+        if (message.empty() && !text.empty() && text != plain.GetErrorMessage())
             std::fprintf(stderr, ": %s", text.c_str());
-        std::string particulars = Particulars(level);
-        if (!particulars.empty())
-            std::fprintf(stderr, " (%s)", particulars.c_str());
+        if (auto* x = dynamic_cast<FileException*>(level)) {
+            if (*x->GetFileName())
+                std::fprintf(stderr, " (file \"%s\")", x->GetFileName());
+        }
         if (auto* x = dynamic_cast<XMLParseException*>(level)) {
             if (x->GetLineNumber() >= 0)
                 std::fprintf(stderr, " [line %d, column %d]", x->GetLineNumber(), x->GetColumnNumber());
@@ -216,7 +240,7 @@ int main(int argc, char** argv)
     try {
         return Run(options);
     } catch (Exception* e) {
-        Report(e);
+        Report(options.coverDefPath, e);
         e->Delete();
         return 1;
     }
