@@ -3,8 +3,9 @@
 // signed distance functions. It is only as general as the cover designs need:
 // no paths, no transforms, no alpha channel in the result.
 //
-// Only +, -, *, / and sqrt are used on floats, so the same inputs give the same
-// bytes on every machine and with every optimisation level.
+// Floats only meet correctly rounded operations (+, -, *, /, sqrt, floor), never
+// library functions such as sin or pow, so the same inputs give the same bytes
+// on every machine and with every optimisation level.
 #include <cstdint>
 #include <functional>
 #include <vector>
