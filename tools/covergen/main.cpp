@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
         if (check) {
             std::ifstream in(path, std::ios::binary);
             std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in.good() && !in.eof()) old.clear();
             if (old.size() != f.bytes.size() || std::memcmp(old.data(), f.bytes.data(), old.size()) != 0) {
                 std::fprintf(stderr, "differs: %s\n", path.c_str());
                 ++differences;
