@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bitmap/DIBColorLookup.h"
-#include "bitmap/PixelWords.h"
 #include "bitmap/SurfaceKernels.h"
 #include "bitmap/SurfaceRowBuffer.h"
 
@@ -134,7 +133,6 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
     if (!ClipSpan(destination, source, imageWidth, imageHeight, span))
         return;
     unsigned weightA = level < 0 ? 0 : level > 256 ? 256 : unsigned(level);
-    unsigned weightB = 256 - weightA;
     SurfaceRowBuffer rows(span.columns, 3);
     ScratchBytes scratch(span.columns);
     ColorValue* mapRow = rows.Row(0);
@@ -148,19 +146,7 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
         pixelsB.ReadRow(span.sourceLeft, sourceY, span.columns, rowB);
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        for (int x = 0; x < span.columns; ++x, d += 4) {
-            if (mapRow[x] != color)
-                continue;
-            const ColorValue& a = rowA[x];
-            const ColorValue& b = rowB[x];
-            unsigned alpha = (b.alpha * weightB + weightA * a.alpha) >> 8;
-            if (coverage)
-                alpha = alpha * coverage[x] / 255;
-            uint32_t blue = ((b.blue * weightB + weightA * a.blue) >> 8) * alpha / 255;
-            uint32_t green = ((b.green * weightB + weightA * a.green) >> 8) * alpha / 255;
-            uint32_t red = ((b.red * weightB + weightA * a.red) >> 8) * alpha / 255;
-            PixelWords::Store32(d, blue | (green << 8) | (red << 16) | (alpha << 24));
-        }
+        SurfaceKernels::BlendPremultiplied(d, mapRow, color, rowA, rowB, span.columns, weightA, coverage);
     }
 }
 

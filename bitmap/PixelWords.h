@@ -67,4 +67,10 @@ inline ColorValue FromBGRA(uint32_t word)
                       (unsigned char)(word >> 24));
 }
 
+// The ColorValue as the word red | green << 8 | blue << 16 | alpha << 24.
+inline uint32_t RGBAWord(const ColorValue& c)
+{
+    return uint32_t(c.red) | (uint32_t(c.green) << 8) | (uint32_t(c.blue) << 16) | (uint32_t(c.alpha) << 24);
+}
+
 }  // namespace PixelWords

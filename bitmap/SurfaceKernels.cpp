@@ -11,11 +11,21 @@ using PixelWords::Load64;
 using PixelWords::Store32;
 using PixelWords::Store64;
 
-// Stores blue, green, red premultiplied by a, and a.
+// Two 16-bit lanes, each at most 255 × 255, divided by 255 with truncation:
+// (x + 1 + (x >> 8)) >> 8 equals x / 255 for every such x.
+inline uint32_t DivideLanesBy255(uint32_t x)
+{
+    return ((x + 0x00010001 + ((x >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
+// Stores blue, green, red premultiplied by a, and a; red and blue share one multiply.
 inline void Store(unsigned char* d, unsigned blue, unsigned green, unsigned red, unsigned a)
 {
-    Store32(d, (blue * a / 255) | ((green * a / 255) << 8) | ((red * a / 255) << 16) | (a << 24));
+    uint32_t redBlue = DivideLanesBy255(((red << 16) | blue) * a);
+    Store32(d, redBlue | ((green * a / 255) << 8) | (a << 24));
 }
+
+using PixelWords::RGBAWord;
 
 inline unsigned Covered(const unsigned char* coverage, int x, unsigned alpha)
 {
@@ -94,6 +104,29 @@ void PremultiplyBGRA(unsigned char* d, const unsigned char* s, int count, const 
     }
     for (; x < count; ++x, s += 4, d += 4)
         Store(d, s[0], s[1], s[2], Covered(coverage, x, opaque ? 255 : s[3]));
+}
+
+void BlendPremultiplied(unsigned char* d, const ColorValue* map, const ColorValue& color, const ColorValue* a,
+                        const ColorValue* b, int count, unsigned level, const unsigned char* coverage)
+{
+    unsigned weightB = 256 - level;
+    uint32_t key = RGBAWord(color);
+    for (int x = 0; x < count; ++x, d += 4) {
+        if (RGBAWord(map[x]) != key)
+            continue;
+        // Lanes of 16 bits: red and blue in one word, green and alpha in another;
+        // no lane exceeds 255 × 256, so lanes never carry into each other.
+        uint32_t wordA = RGBAWord(a[x]), wordB = RGBAWord(b[x]);
+        uint32_t redBlue = (((wordA & 0x00FF00FF) * level + (wordB & 0x00FF00FF) * weightB) >> 8) & 0x00FF00FF;
+        uint32_t greenAlpha =
+            ((((wordA >> 8) & 0x00FF00FF) * level + ((wordB >> 8) & 0x00FF00FF) * weightB) >> 8) & 0x00FF00FF;
+        unsigned alpha = greenAlpha >> 16;
+        if (coverage)
+            alpha = alpha * coverage[x] / 255;
+        redBlue = DivideLanesBy255(redBlue * alpha);
+        uint32_t green = (greenAlpha & 0xFF) * alpha / 255;
+        Store32(d, (redBlue >> 16) | (green << 8) | ((redBlue & 0xFF) << 16) | (alpha << 24));
+    }
 }
 
 }  // namespace SurfaceKernels

@@ -19,4 +19,10 @@ void PremultiplyBGRUnmasked(unsigned char* destination, const unsigned char* sou
 void PremultiplyBGRA(unsigned char* destination, const unsigned char* source, int count,
                      const unsigned char* coverage, bool opaque);
 
+// Pixels whose map color equals color become a × level + b × (256 − level), over
+// 256 per channel, premultiplied by the blended alpha (scaled by coverage).
+void BlendPremultiplied(unsigned char* destination, const ColorValue* map, const ColorValue& color,
+                        const ColorValue* a, const ColorValue* b, int count, unsigned level,
+                        const unsigned char* coverage);
+
 }  // namespace SurfaceKernels

@@ -415,3 +415,55 @@ TEST(DIBSurfaceTest, WideRowsOfEveryLayoutLandByTheFormula)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DIBSurfaceTest, BlendsOfWideRowsLandByTheFormula)
+{
+    const int width = 17;
+    std::vector<uint32_t> mapPixels, pixelsA, pixelsB;
+    for (int i = 0; i < width; ++i) {
+        mapPixels.push_back(i % 5 == 3 ? kOther : kPart);
+        pixelsA.push_back(uint32_t(i) * 0x9E3779B1u);
+        pixelsB.push_back(uint32_t(i + 40) * 0x85EBCA6Bu | (i % 3 ? 0xFF000000 : 0));
+    }
+    Images images;
+    LoadFixture(images.map, Image24(width, 1, mapPixels));
+    LoadFixture(images.a, Image32(width, 1, pixelsA));
+    LoadFixture(images.b, Image32(width, 1, pixelsB));
+    DIBColorLookup readA(images.a), readB(images.b);
+
+    for (int level : {1, 64, 200, 255, 256}) {
+        for (bool masked : {false, true}) {
+            SCOPED_TRACE(std::to_string(level) + (masked ? ", masked" : ""));
+            DIBSurface32 surface;
+            surface.Create(width, 1);
+            AlphaMask* mask = nullptr;
+            if (masked) {
+                mask = new AlphaMask(width, 1);
+                for (int x = 0; x < width; x += 2)
+                    mask->SetValue(x, 0, (unsigned char)(x * 15));
+                surface.SetAlphaMask(mask);
+            }
+            surface.BlendPart(SurfacePoint{0, 0}, images.map, images.a, images.b, kPartColor,
+                              SurfaceRect{0, 0, width - 1, 0}, level);
+            unsigned w = 256 - unsigned(level);
+            for (int x = 0; x < width; ++x) {
+                if (mapPixels[x] == kOther) {
+                    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), Bytes(surface, x, 0)) << x;
+                    continue;
+                }
+                ColorValue a = readA.GetColorAt(x, 0), b = readB.GetColorAt(x, 0);
+                unsigned alpha = (b.alpha * w + unsigned(level) * a.alpha) >> 8;
+                if (mask)
+                    alpha = alpha * mask->GetValue(x, 0) / 255;
+                auto channel = [&](unsigned cb, unsigned ca) { return int(((cb * w + level * ca) >> 8) * alpha / 255); };
+                std::vector<int> expected = {channel(b.blue, a.blue), channel(b.green, a.green),
+                                             channel(b.red, a.red), int(alpha)};
+                EXPECT_EQ(expected, Bytes(surface, x, 0)) << x;
+            }
+        }
+    }
+}
+
+}  // namespace
