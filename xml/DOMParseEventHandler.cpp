@@ -1,7 +1,6 @@
 #include "xml/DOMParseEventHandler.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <new>
 
 #include "xml/MirelleDOMImpl.h"
 #include "xml/XMLParser.h"
@@ -65,37 +64,30 @@ void DOMParseEventHandler::CharacterData(const char* bytes, int length)
 {
     if (!currentNode || length <= 0)
         return;
-    // Short pieces, the usual case, are copied without touching the heap.
-    char local[1024];
-    char* copy = local;
-    if (length >= static_cast<int>(sizeof local)) {
-        copy = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
-        if (!copy)
-            throw MemoryException::GetInstance();
-    }
-    std::memcpy(copy, bytes, static_cast<size_t>(length));
-    copy[length] = '\0';
+    // The document and its text nodes are this module's own classes, so the bytes
+    // go straight into the node's data: no NUL-terminated copy, no length count.
+    size_t size = static_cast<size_t>(length);
+    MRDNode* last = currentNode->GetLastChild();
     try {
-        MRDNode* last = currentNode->GetLastChild();
         if (last && last->GetNodeType() == MRDTextNode) {
-            static_cast<MRDText*>(last)->AppendData(copy);
-        } else {
-            MRDText* text = document->CreateTextNode(copy);
-            try {
-                StampPosition(text);
-                currentNode->AppendChild(text);
-            } catch (...) {
-                text->Release();
-                throw;
-            }
+            static_cast<MirelleDOMImpl::MRDTextImpl*>(static_cast<MRDText*>(last))->AppendBytes(bytes, size);
+            return;
         }
+    } catch (std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+    MRDText* text = document->CreateTextNode("");
+    try {
+        static_cast<MirelleDOMImpl::MRDTextImpl*>(text)->AppendBytes(bytes, size);
+        StampPosition(text);
+        currentNode->AppendChild(text);
+    } catch (std::bad_alloc&) {
+        text->Release();
+        throw MemoryException::GetInstance();
     } catch (...) {
-        if (copy != local)
-            std::free(copy);
+        text->Release();
         throw;
     }
-    if (copy != local)
-        std::free(copy);
 }
 
 void DOMParseEventHandler::Comment(const char* text)

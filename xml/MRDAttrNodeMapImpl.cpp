@@ -35,13 +35,15 @@ MRDAttr* MRDAttrNodeMapImpl::SetNamedItem(MRDNode* node)
 
 MRDAttr* MRDAttrNodeMapImpl::SetAttributeImpl(MRDAttr* attribute)
 {
-    MRDAttrImpl* impl = dynamic_cast<MRDAttrImpl*>(attribute);
+    MRDAttrImpl* impl = AttrImplOf(attribute);
     if (!impl || attribute->GetOwnerDocument() != ownerElement->GetOwnerDocument())
         throw new MRDException(MRDWrongDocumentError);
     if (impl->GetOwnerElement())
         throw new MRDException(MRDInUseAttributeError);
     try {
-        attributes.reserve(attributes.size() + 1);
+        // Room first, so that lack of memory changes nothing; grown geometrically.
+        if (attributes.size() == attributes.capacity())
+            attributes.reserve(attributes.empty() ? 4 : attributes.size() * 2);
     } catch (std::bad_alloc&) {
         throw MemoryException::GetInstance();
     }

@@ -4,22 +4,33 @@
 
 namespace MirelleDOMImpl {
 
-namespace {
-
 template <class Node, class Arg>
-Node* MakeNode(MRDDocumentImpl* document, Arg arg)
+Node* MRDDocumentImpl::MakeNode(Arg arg)
 {
+    void* memory = pool.Allocate(sizeof(Node));
     Node* node;
     try {
-        node = new Node(document, arg);
-    } catch (std::bad_alloc&) {
+        node = new (memory) Node(this, arg);
+    } catch (...) {
+        pool.Free(memory, sizeof(Node));
         throw MemoryException::GetInstance();
     }
-    document->Register(node->GetTreeNode());
+    MRDTreeNode* tree = node->Links();
+    tree->registryPrevious = nullptr;
+    tree->registryNext = registryFirst;
+    if (registryFirst)
+        registryFirst->registryPrevious = tree;
+    registryFirst = tree;
     return node;
 }
 
-}  // namespace
+template <class Node>
+void MRDDocumentImpl::DestroyAs(MRDNode* node)
+{
+    Node* object = static_cast<Node*>(node);
+    object->~Node();
+    pool.Free(object, sizeof(Node));
+}
 
 MRDDocumentImpl::MRDDocumentImpl() : MRDNodeImpl<MRDDocument>(nullptr) {}
 
@@ -62,31 +73,22 @@ bool MRDDocumentImpl::AcceptsChild(MRDNode* child, MRDNode* replacing) const
 
 MRDElement* MRDDocumentImpl::CreateElement(const char* tagName)
 {
-    return MakeNode<MRDElementImpl>(this, tagName);
+    return MakeNode<MRDElementImpl>(tagName);
 }
 
 MRDText* MRDDocumentImpl::CreateTextNode(const char* data)
 {
-    return MakeNode<MRDTextImpl>(this, data);
+    return MakeNode<MRDTextImpl>(data);
 }
 
 MRDComment* MRDDocumentImpl::CreateComment(const char* data)
 {
-    return MakeNode<MRDCommentImpl>(this, data);
+    return MakeNode<MRDCommentImpl>(data);
 }
 
 MRDAttr* MRDDocumentImpl::CreateAttribute(const char* name)
 {
-    return MakeNode<MRDAttrImpl>(this, name);
-}
-
-void MRDDocumentImpl::Register(MRDTreeNode* node)
-{
-    node->registryPrevious = nullptr;
-    node->registryNext = registryFirst;
-    if (registryFirst)
-        registryFirst->registryPrevious = node;
-    registryFirst = node;
+    return MakeNode<MRDAttrImpl>(name);
 }
 
 void MRDDocumentImpl::Destroy(MRDTreeNode* node)
@@ -99,7 +101,21 @@ void MRDDocumentImpl::Destroy(MRDTreeNode* node)
         node->registryNext->registryPrevious = node->registryPrevious;
     node->registryPrevious = nullptr;
     node->registryNext = nullptr;
-    delete node->owner;
+    MRDNode* owner = node->owner;
+    switch (owner->GetNodeType()) {
+    case MRDElementNode:
+        DestroyAs<MRDElementImpl>(owner);
+        break;
+    case MRDAttributeNode:
+        DestroyAs<MRDAttrImpl>(owner);
+        break;
+    case MRDTextNode:
+        DestroyAs<MRDTextImpl>(owner);
+        break;
+    default:
+        DestroyAs<MRDCommentImpl>(owner);
+        break;
+    }
 }
 
 void MRDDocumentImpl::Release()

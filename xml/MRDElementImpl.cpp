@@ -81,7 +81,7 @@ MRDAttr* MRDElementImpl::RemoveAttributeNode(MRDAttr* attribute)
 {
     if (!attribute)
         throw new MRDException(MRDNotFoundError);
-    MRDAttrImpl* impl = dynamic_cast<MRDAttrImpl*>(attribute);
+    MRDAttrImpl* impl = AttrImplOf(attribute);
     if (!impl || attributes.GetNamedItem(impl->Name().c_str()) != attribute)
         throw new MRDException(MRDNotFoundError);
     attributes.Detach(impl);

@@ -1,4 +1,5 @@
 #include <new>
+#include <typeinfo>
 
 #include "xml/MirelleDOMImpl.h"
 
@@ -75,10 +76,55 @@ void CheckNotAncestor(const MRDNode* parent, MRDTreeNode* newTree)
 
 }  // namespace
 
+namespace {
+
+// The node as the implementation class of its kind when it is exactly that class.
+// Cheaper than a cross-cast to MRDTreeNodeAccessor, which walks the class graph
+// and compares type names; every tree operation needs it.
+template <class Impl>
+Impl* ExactlyOf(const MRDNode* node)
+{
+    if (typeid(*node) != typeid(Impl))
+        return nullptr;
+    return static_cast<Impl*>(const_cast<MRDNode*>(node));
+}
+
+}  // namespace
+
 MRDTreeNode* TreeNodeOf(const MRDNode* node)
 {
+    switch (node->GetNodeType()) {
+    case MRDElementNode:
+        if (MRDElementImpl* element = ExactlyOf<MRDElementImpl>(node))
+            return element->Links();
+        break;
+    case MRDTextNode:
+        if (MRDTextImpl* text = ExactlyOf<MRDTextImpl>(node))
+            return text->Links();
+        break;
+    case MRDCommentNode:
+        if (MRDCommentImpl* comment = ExactlyOf<MRDCommentImpl>(node))
+            return comment->Links();
+        break;
+    case MRDAttributeNode:
+        if (MRDAttrImpl* attribute = ExactlyOf<MRDAttrImpl>(node))
+            return attribute->Links();
+        break;
+    case MRDDocumentNode:
+        if (MRDDocumentImpl* document = ExactlyOf<MRDDocumentImpl>(node))
+            return document->Links();
+        break;
+    default:
+        break;
+    }
+    // Another implementation of the interfaces may still carry our links.
     MRDTreeNodeAccessor* accessor = dynamic_cast<MRDTreeNodeAccessor*>(const_cast<MRDNode*>(node));
     return accessor ? accessor->GetTreeNode() : nullptr;
+}
+
+MRDAttrImpl* AttrImplOf(const MRDNode* node)
+{
+    return node->GetNodeType() == MRDAttributeNode ? ExactlyOf<MRDAttrImpl>(node) : nullptr;
 }
 
 void DestroySubtree(MRDNode* root)

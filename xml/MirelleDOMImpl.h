@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xml/MRDNode.h"
+#include "xml/NodePool.h"
 
 namespace MirelleDOMImpl {
 
@@ -39,8 +40,12 @@ public:
     virtual MRDTreeNode* GetTreeNode() = 0;
 };
 
+class MRDAttrImpl;
+
 // The tree links of any node, or null for a node that is not one of ours.
 MRDTreeNode* TreeNodeOf(const MRDNode* node);
+// The node as our attribute class, or null.
+MRDAttrImpl* AttrImplOf(const MRDNode* node);
 
 // What all five node classes share: links, owner document, source position and
 // the generic tree operations. Kind-specific rules come from the virtuals below.
@@ -66,6 +71,7 @@ public:
     int GetColumnNumber() const override { return column; }
 
     MRDTreeNode* GetTreeNode() override { return &treeNode; }
+    MRDTreeNode* Links() { return &treeNode; }
 
     // The document whose nodes may be linked under this one.
     virtual MRDDocumentImpl* GetHomeDocument() const { return ownerDocument; }
@@ -223,14 +229,18 @@ public:
     MRDDocumentImpl* GetHomeDocument() const override { return const_cast<MRDDocumentImpl*>(this); }
     bool AcceptsChild(MRDNode* child, MRDNode* replacing) const override;
 
-    // Takes a freshly made node into the registry; the registry owns it from now on.
-    void Register(MRDTreeNode* node);
+    // Makes a node of this document in its pool and registers it; the registry owns it from now on.
+    template <class Node, class Arg>
+    Node* MakeNode(Arg arg);
     // Takes the node out of the registry and destroys it.
     void Destroy(MRDTreeNode* node);
 
 private:
     ~MRDDocumentImpl() override = default;
+    template <class Node>
+    void DestroyAs(MRDNode* node);
 
+    NodePool pool;
     MRDTreeNode* registryFirst = nullptr;
 };
 
