@@ -136,7 +136,7 @@ void DIBSurface24::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
     DIBColorLookup::PixelLayout layout = imagePixels.GetPixelLayout();
-    SurfaceRowBuffer rows(layout == DIBColorLookup::LayoutOther ? span.columns : 0, 1);
+    SurfaceRowBuffer rows(span.columns, 1);
     for (int y = 0; y < span.rows; ++y) {
         int sourceY = span.sourceTop + y;
         unsigned char* d = RowAt(span.destinationY + y) + size_t(span.destinationX) * 3;

@@ -179,7 +179,7 @@ void DIBSurface32::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
     DIBColorLookup::PixelLayout layout = imagePixels.GetPixelLayout();
-    SurfaceRowBuffer rows(layout == DIBColorLookup::LayoutOther ? span.columns : 0, 1);
+    SurfaceRowBuffer rows(span.columns, 1);
     ScratchBytes scratch(span.columns);
     for (int y = 0; y < span.rows; ++y) {
         int windowY = span.destinationY + y;
