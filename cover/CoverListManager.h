@@ -7,7 +7,7 @@
 
 class CoverListItem {
 public:
-    CoverListItem(const std::string& path) : path(path) {}
+    explicit CoverListItem(const std::string& path) : path(path) {}
     virtual ~CoverListItem() = default;
 
     // Full path of the folder's "CoverDef.xml".

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
+#include "cover/CoverListManager.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
@@ -106,6 +108,49 @@ TEST(CoverSkinBuilderTest, BadImagesPassTheirExceptionOn)
         ADD_FAILURE() << "built with a background wider than the map";
     } catch (ColorCodedSkinExceptions::BadInitParams* e) {
         e->Delete();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedCoversTest, EveryShippedCoverIsListedBuildsAndFindsEachButton)
+{
+    const char* source = std::getenv("VEMORA_SOURCE_DIR");
+    if (!source || !*source)
+        GTEST_SKIP() << "VEMORA_SOURCE_DIR is not set";
+    CoverListManager list;
+    list.Load(CombinePath(source, "Covers"));
+    ASSERT_GE(list.GetCount(), 1);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CoverListItem* item = list.GetItem(i);
+        SCOPED_TRACE(item->GetPath());
+        EXPECT_FALSE(item->GetTitle().empty());
+        auto def = ParseFile(item->GetPath());
+        for (int coverNo = 0; coverNo < def->GetCoverCount(); ++coverNo) {
+            const CoverMainWindowInfo& window = *def->GetCoverInfo(coverNo)->GetMainWindowInfo();
+            std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(GetDirectoryPart(item->GetPath()), window));
+            EXPECT_GT(SkinDisplayText::CountDigits(*skin, window.GetDisplayInfo()->GetMapIndex(),
+                                                   *window.GetFontInfo()),
+                      0);
+            for (int number = 0; number < CoverMainWindowInfo::ButtonCount; ++number) {
+                const CoverButtonInfo* button = window.GetButtonInfo(number);
+                if (!button)
+                    continue;
+                SCOPED_TRACE(number);
+                SurfaceRect rect;
+                ASSERT_TRUE(skin->GetPartRect(button->GetMapIndex(), rect));
+                ASSERT_GE(rect.left, 0) << "the button's color is nowhere in the map";
+                // Some pixel of the button hit-tests to it (its center may be a label).
+                bool found = false;
+                for (int y = rect.top; y <= rect.bottom && !found; ++y) {
+                    for (int x = rect.left; x <= rect.right && !found; ++x)
+                        found = window.FindButtonNumber(skin->HitTest(SurfacePoint{x, y})) == number;
+                }
+                EXPECT_TRUE(found);
+            }
+        }
     }
 }
 
