@@ -3,11 +3,19 @@
 // in the test that uses it. Pixels are given top row first as raw values: palette
 // indices for 1, 4 and 8 bits, the stored word for 16 and 32 bits, 0xRRGGBB for 24.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "bitmap/BMPFileLoader.h"
+#include "bitmap/ColorValue.h"
 #include "bitmap/DIBitmap.h"
+
+// Lets failing expectations print colors as {red, green, blue, alpha}.
+inline std::ostream& operator<<(std::ostream& out, const ColorValue& c)
+{
+    return out << "{" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ", " << int(c.alpha) << "}";
+}
 
 struct BmpFixture {
     int width = 1;

@@ -2,16 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ostream>
 #include <utility>
 
 #include "BmpFixture.h"
 #include "bitmap/DIBColorLookup.h"
-
-std::ostream& operator<<(std::ostream& out, const ColorValue& c)
-{
-    return out << "{" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ", " << int(c.alpha) << "}";
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BmpFixture.h"
@@ -8,8 +9,6 @@
 #include "bitmap/DIBSurface24.h"
 #include "bitmap/DIBSurface32.h"
 #include "core/ComponentExceptions.h"
-
-std::ostream& operator<<(std::ostream& out, const ColorValue& c);
 
 namespace {
 
@@ -280,7 +279,11 @@ TEST(AlphaMaskTest, SurfaceClampsSmoothingPassesAndOpacity)
                 EXPECT_EQ(expected, mask->GetValue(x, y)) << x << "," << y;
             }
     }
-    EXPECT_NE(ten.GetValue(1, 1), 227) << "ten passes differ from one";
+    // Further passes widen the soft band: the hole stays cut out, its neighbours
+    // fade further than after one pass, and the band reaches the middle row's ends.
+    EXPECT_EQ(0, ten.GetValue(3, 3));
+    EXPECT_LT(ten.GetValue(3, 2), 227);
+    EXPECT_LT(ten.GetValue(1, 3), 255);
 
     struct {
         int given;
