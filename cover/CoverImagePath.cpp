@@ -31,8 +31,17 @@ bool IsDeviceName(const std::string& component)
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
         base == "CONOUT$")
         return true;
-    if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0))
-        return base[3] >= '1' && base[3] <= '9';
+    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+        return false;
+    // The port number may also be a superscript 1, 2 or 3, in the ANSI code
+    // page or in UTF-8.
+    std::string number = base.substr(3);
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '9')
+        return true;
+    for (const char* superscript : {"\xB9", "\xB2", "\xB3", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"}) {
+        if (number == superscript)
+            return true;
+    }
     return false;
 }
 

@@ -12,9 +12,12 @@ namespace CoverImagePath {
 // "/" and "\" count as separators. Refused: an empty path; a leading separator
 // (absolute, UNC "\\server\share", device "\\.\" and "\\?\"); any ":" (drive
 // letters such as "C:x.bmp" and alternate data streams); a component that is a
-// reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, CONIN$, CONOUT$,
-// with or without an extension, in any letter case); and a ".." component that
-// would rise above the cover folder at that point.
+// reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9 and COM or LPT with
+// a superscript 1-3, CONIN$, CONOUT$; with or without an extension and
+// trailing spaces, in any letter case); and a ".." component that would rise
+// above the cover folder at that point. Components made only of dots and
+// spaces count as ".." when they hold two dots or more, since Windows drops
+// trailing dots and spaces.
 bool IsSafe(const std::string& path);
 
 // Throws CoverDefValidateException naming the path when it is not safe.

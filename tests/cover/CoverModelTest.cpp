@@ -182,6 +182,9 @@ TEST(CoverImagePathTest, OnlyPathsInsideTheCoverFolderAreSafe)
         {"lpt9", false},
         {"aux .bmp", false},
         {"CONOUT$", false},
+        {"COM\xB9.bmp", false},
+        {"lpt\xC2\xB3.bmp", false},
+        {"COM0.bmp", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
