@@ -117,9 +117,8 @@ MRDTreeNode* TreeNodeOf(const MRDNode* node)
     default:
         break;
     }
-    // Another implementation of the interfaces may still carry our links.
-    MRDTreeNodeAccessor* accessor = dynamic_cast<MRDTreeNodeAccessor*>(const_cast<MRDNode*>(node));
-    return accessor ? accessor->GetTreeNode() : nullptr;
+    // Any other implementation of the interfaces has no links in our trees.
+    return nullptr;
 }
 
 MRDAttrImpl* AttrImplOf(const MRDNode* node)
