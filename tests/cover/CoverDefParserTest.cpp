@@ -396,6 +396,20 @@ TEST(CoverDefParserTest, TextsCollapseWhiteSpaceAndKeepBreaksAndPre)
     }
 }
 
+TEST(CoverDefParserTest, DeeplyNestedPreElementsDoNotExhaustTheStack)
+{
+    const int depth = 100000;
+    std::string title;
+    for (int i = 0; i < depth; ++i)
+        title += "<pre>";
+    title += " deep ";
+    for (int i = 0; i < depth; ++i)
+        title += "</pre>";
+    ParseOutcome outcome = ParseText(MinimalCoverDef("", "<title>" + title + "</title>"));
+    ASSERT_STREQ(Name(Fails::Nothing), Name(outcome.kind)) << outcome.detail;
+    EXPECT_EQ(" deep ", outcome.coverDef->GetTitle());
+}
+
 TEST(CoverDefParserTest, LocalizedTextsComeFromTheFirstMatchingAltText)
 {
     std::string root =
