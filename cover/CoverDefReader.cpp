@@ -1,6 +1,5 @@
 #include "cover/CoverDefReader.h"
 
-#include <cctype>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -44,21 +43,22 @@ const ClassNumber buttonClasses[] = {
 
 const char* const supportedVersions[] = {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5"};
 
-bool EqualsIgnoreCase(const std::string& a, const char* b)
+// Names and keywords are ASCII; other bytes (UTF-8) must match exactly, whatever
+// the locale says about them.
+char FoldASCII(char c)
 {
-    size_t length = std::strlen(b);
-    if (a.size() != length)
-        return false;
-    for (size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b)
 {
-    return EqualsIgnoreCase(a, b.c_str()) && a.size() == b.size();
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldASCII(a[i]) != FoldASCII(b[i]))
+            return false;
+    }
+    return true;
 }
 
 template <size_t N>
@@ -333,7 +333,7 @@ ColorValue ParseColor(const std::string& text)
 int ParseInteger(const std::string& text)
 {
     size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && std::strchr(" \t\n\r\v\f", text[i]) && text[i] != '\0')
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))

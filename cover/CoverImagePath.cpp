@@ -1,7 +1,6 @@
 #include "cover/CoverImagePath.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/CoverDefException.h"
 
@@ -16,7 +15,7 @@ std::string Upper(const std::string& text)
 {
     std::string result(text);
     for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     return result;
 }
 
