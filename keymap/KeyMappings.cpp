@@ -185,8 +185,9 @@ void KeyMappings::AddItem(const char* category, KeyMappingItem& item)
 
 void KeyMappings::RemoveCategory(const char* category)
 {
-    MRDElement* element = FindCategory(category);
-    if (element) {
+    // Only the first of repeated categories is read; every copy goes, so that a
+    // stale one never takes the place of the one rewritten after it.
+    while (MRDElement* element = FindCategory(category)) {
         GetRoot()->RemoveChild(element);
         element->Release();
     }

@@ -40,6 +40,7 @@ public:
     // Appends a "key" with the values the item has, making the category (as the
     // root's last child) when it does not exist.
     void AddItem(const char* category, KeyMappingItem& item);
+    // Removes every category of that name.
     void RemoveCategory(const char* category);
 
     KeyMappings(const KeyMappings&) = delete;

@@ -97,4 +97,33 @@ TEST(KeymapRoundTripTest, AKeymapEditedThroughTheManagerIsSavedInCanonicalForm)
     EXPECT_EQ(expected, ReadFile(path));
 }
 
+// A repeated category survived a save and became the first one read, bringing
+// back its stale bindings and taking the exported ones.
+TEST(KeymapRoundTripTest, ARepeatedCategoryGivesWayToTheExportedOne)
+{
+    KeyMappings keymap;
+    keymap.Load(WriteFile("twice.vmkxw",
+        "<keyMappings version=\"1\">\n"
+        "<category name=\"MainWindow\"><key code=\"30\" modifiers=\"none\" function=\"0\"/></category>\n"
+        "<category name=\"MainWindow\"><key code=\"31\" modifiers=\"none\" function=\"1\"/></category>\n"
+        "</keyMappings>\n"));
+    KeyMappingManager keys;
+    MainWindowKeyFunc funcs;
+    keys.Import(keymap, "MainWindow", funcs);
+    keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+    keys.Export(keymap, "MainWindow", funcs);
+    Path path = KeymapTestFiles::ScratchPath("twice-saved.vmkxw");
+    keymap.Save(path);
+
+    KeyMappings again;
+    again.Load(path);
+    KeyMappingManager reread;
+    reread.Import(again, "MainWindow", funcs);
+    EXPECT_EQ(0, reread.FindFunction(KeyEventParameter(0x30, 0)));
+    EXPECT_EQ(KeyFunc::Plus, reread.FindFunction(KeyEventParameter(0x6B, 0)));
+    EXPECT_EQ(-1, reread.FindFunction(KeyEventParameter(0x31, 0)));
+    std::string saved = ReadFile(path);
+    EXPECT_EQ(saved.find("<category"), saved.rfind("<category"));
+}
+
 }  // namespace
