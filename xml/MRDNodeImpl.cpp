@@ -129,23 +129,28 @@ MRDAttrImpl* AttrImplOf(const MRDNode* node)
 void DestroySubtree(MRDNode* root)
 {
     MRDDocumentImpl* document = static_cast<MRDDocumentImpl*>(root->GetOwnerDocument());
-    // Descend to a leaf, destroy it, go back to its parent: no recursion, so a
-    // tree of any depth is destroyed on a small stack.
-    MRDNode* current = root;
+    // Descend to a leaf, destroy it, go on with its next sibling or back to its
+    // parent: no recursion, so a tree of any depth is destroyed on a small stack.
+    // Always the first child goes, so the parent's first-child link is all that
+    // must stay right; the previous-sibling links of the doomed are never read.
+    MRDTreeNode* rootTree = TreeNodeOf(root);
+    MRDTreeNode* tree = rootTree;
     for (;;) {
-        MRDTreeNode* tree = TreeNodeOf(current);
         if (tree->firstChild) {
-            current = tree->firstChild;
+            tree = TreeNodeOf(tree->firstChild);
             continue;
         }
-        if (current == root) {
+        if (tree == rootTree) {
             document->Destroy(tree);
             return;
         }
-        MRDNode* parent = tree->parent;
-        Unlink(tree);
+        MRDTreeNode* parentTree = TreeNodeOf(tree->parent);
+        MRDNode* next = tree->nextSibling;
+        parentTree->firstChild = next;
+        if (!next)
+            parentTree->lastChild = nullptr;
         document->Destroy(tree);
-        current = parent;
+        tree = next ? TreeNodeOf(next) : parentTree;
     }
 }
 

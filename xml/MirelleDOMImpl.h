@@ -90,7 +90,7 @@ protected:
     int column = -1;
 };
 
-class MRDAttrImpl : public MRDNodeImpl<MRDAttr> {
+class MRDAttrImpl final : public MRDNodeImpl<MRDAttr> {
 public:
     MRDAttrImpl(MRDDocumentImpl* ownerDocument, const char* name);
 
@@ -146,12 +146,12 @@ private:
     std::string data;
 };
 
-class MRDTextImpl : public MRDCharacterDataImpl<MRDText, MRDTextNode> {
+class MRDTextImpl final : public MRDCharacterDataImpl<MRDText, MRDTextNode> {
 public:
     using MRDCharacterDataImpl::MRDCharacterDataImpl;
 };
 
-class MRDCommentImpl : public MRDCharacterDataImpl<MRDComment, MRDCommentNode> {
+class MRDCommentImpl final : public MRDCharacterDataImpl<MRDComment, MRDCommentNode> {
 public:
     using MRDCharacterDataImpl::MRDCharacterDataImpl;
 };
@@ -178,7 +178,7 @@ private:
     std::vector<MRDAttrImpl*> attributes;
 };
 
-class MRDElementImpl : public MRDNodeImpl<MRDElement> {
+class MRDElementImpl final : public MRDNodeImpl<MRDElement> {
 public:
     MRDElementImpl(MRDDocumentImpl* ownerDocument, const char* tagName);
 
@@ -208,7 +208,7 @@ private:
     MRDAttrNodeMapImpl attributes;
 };
 
-class MRDDocumentImpl : public MRDNodeImpl<MRDDocument> {
+class MRDDocumentImpl final : public MRDNodeImpl<MRDDocument> {
 public:
     MRDDocumentImpl();
 
