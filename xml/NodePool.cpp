@@ -14,40 +14,46 @@ const size_t BlockHeader = 16;  // the chain pointer, padded to keep slots align
 // memory handed back to the system would have to be faulted in again page by
 // page, which cost more than building the tree when files are read one after
 // another. Bounded, so that one huge file does not pin its memory for good.
-class BlockCache {
-public:
-    static const size_t MaxBlocks = 256;
+// The list itself is plain data, never destroyed, so that a document released
+// during the thread's exit still finds it; the closer empties it at that exit.
+struct BlockCache {
+    void* first;
+    size_t count;
+    bool closed;
+};
+const size_t MaxCachedBlocks = 256;
+thread_local BlockCache blockCache = {nullptr, 0, false};
 
-    ~BlockCache()
+void* TakeCachedBlock()
+{
+    void* block = blockCache.first;
+    if (block) {
+        blockCache.first = *static_cast<void**>(block);
+        --blockCache.count;
+    }
+    return block;
+}
+
+struct BlockCacheCloser {
+    ~BlockCacheCloser()
     {
-        while (void* block = Take())
+        blockCache.closed = true;
+        while (void* block = TakeCachedBlock())
             std::free(block);
     }
-    void* Take()
-    {
-        if (!first)
-            return nullptr;
-        void* block = first;
-        first = *static_cast<void**>(block);
-        --count;
-        return block;
-    }
-    bool Keep(void* block)
-    {
-        if (count >= MaxBlocks)
-            return false;
-        *static_cast<void**>(block) = first;
-        first = block;
-        ++count;
-        return true;
-    }
-
-private:
-    void* first = nullptr;
-    size_t count = 0;
 };
+thread_local BlockCacheCloser blockCacheCloser;
 
-thread_local BlockCache blockCache;
+bool KeepBlock(void* block)
+{
+    if (blockCache.closed || blockCache.count >= MaxCachedBlocks)
+        return false;
+    static_cast<void>(&blockCacheCloser);  // makes sure the cache is emptied at thread exit
+    *static_cast<void**>(block) = blockCache.first;
+    blockCache.first = block;
+    ++blockCache.count;
+    return true;
+}
 
 }  // namespace
 
@@ -57,7 +63,7 @@ NodePool::~NodePool()
 {
     while (blocks) {
         void* next = *static_cast<void**>(blocks);
-        if (!blockCache.Keep(blocks))
+        if (!KeepBlock(blocks))
             std::free(blocks);
         blocks = next;
     }
@@ -96,7 +102,7 @@ void* NodePool::Allocate(size_t size)
     }
     size_t slotSize = slotClass * Granule;
     if (blockLeft < slotSize) {
-        void* block = blockCache.Take();
+        void* block = TakeCachedBlock();
         if (!block)
             block = std::malloc(BlockSize);
         if (!block)
