@@ -1,8 +1,10 @@
 #pragma once
 // Memory for the nodes of one document: blocks carved into equal slots, one free
-// list per slot size, all blocks freed with the pool. Reading a file creates tens
-// of thousands of small nodes, and one heap allocation each dominated the parse.
-// It knows nothing of the objects it holds: their owners construct and destroy them.
+// list per slot size; the blocks go with the pool (a few are kept for the next
+// document of the thread). Reading a file creates tens of thousands of small
+// nodes, and one heap allocation each dominated the parse. It knows nothing of
+// the objects it holds: their owners construct and destroy them. Under
+// AddressSanitizer every slot is a heap block of its own, so misuse is caught.
 #include <cstddef>
 
 namespace MirelleDOMImpl {
