@@ -13,89 +13,95 @@
 # the ones worth keeping into fuzz/corpus/<target>/.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+# All of it is one function, read whole before it runs, so the script may be
+# edited while a long run is going on.
+main() {
+  here=$(cd "$(dirname "$0")" && pwd)
+  top=$(cd "$here/.." && pwd)
+  cd "$top"
 
-seconds=${1:-20}
-shift || true
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(bmp coverdef keymap keyname settings); fi
-fork=${FUZZ_FORK:-0}
+  seconds=${1:-20}
+  shift || true
+  targets=("$@")
+  if [ ${#targets[@]} -eq 0 ]; then targets=(bmp coverdef keymap keyname settings); fi
+  fork=${FUZZ_FORK:-0}
 
-dir=${FUZZ_BUILD_DIR:-build/fuzz}
-mkdir -p build
-echo "=== fuzz build"
-if ! CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEMORA_FUZZ=ON -DVEMORA_TESTS=OFF >"$dir.configure.log" 2>&1; then
-  cat "$dir.configure.log"; echo "fuzz: configure failed"; exit 1
-fi
-if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"; then
-  echo "fuzz: build failed"; exit 1
-fi
+  dir=${FUZZ_BUILD_DIR:-build/fuzz}
+  mkdir -p build
+  echo "=== fuzz build"
+  if ! CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVEMORA_FUZZ=ON -DVEMORA_TESTS=OFF >"$dir.configure.log" 2>&1; then
+    cat "$dir.configure.log"; echo "fuzz: configure failed"; exit 1
+  fi
+  if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"; then
+    echo "fuzz: build failed"; exit 1
+  fi
 
-# The targets write each input to a scratch file (and save some again): in memory
-# where the machine has it, so fuzzing does not wear on the disk.
-if [ -z "${VEMORA_FUZZ_TMP:-}" ]; then
-  if [ -d /dev/shm ] && [ -w /dev/shm ]; then VEMORA_FUZZ_TMP=/dev/shm/vemora-fuzz-$$; else VEMORA_FUZZ_TMP="$top/$dir/tmp"; fi
-  trap 'rm -rf "$VEMORA_FUZZ_TMP"' EXIT
-fi
-export VEMORA_FUZZ_TMP TMPDIR="$VEMORA_FUZZ_TMP"
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-mkdir -p "$VEMORA_FUZZ_TMP"
+  # The targets write each input to a scratch file (and save some again): in memory
+  # where the machine has it, so fuzzing does not wear on the disk.
+  if [ -z "${VEMORA_FUZZ_TMP:-}" ]; then
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then VEMORA_FUZZ_TMP=/dev/shm/vemora-fuzz-$$; else VEMORA_FUZZ_TMP="$top/$dir/tmp"; fi
+    trap 'rm -rf "$VEMORA_FUZZ_TMP"' EXIT
+  fi
+  export VEMORA_FUZZ_TMP TMPDIR="$VEMORA_FUZZ_TMP"
+  export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  mkdir -p "$VEMORA_FUZZ_TMP"
 
-# The largest input each target is given: a small cover face for BMP files, a
-# generous definition, keymap or settings file for the XML readers.
-max_len() { case $1 in bmp) echo 65536 ;; *) echo 16384 ;; esac; }
+  # The largest input each target is given: a small cover face for BMP files, a
+  # generous definition, keymap or settings file for the XML readers.
+  max_len() { case $1 in bmp) echo 65536 ;; *) echo 16384 ;; esac; }
 
-# The last status line of a libFuzzer log as "EXECS COV FT"; with -fork only the
-# lines of the main process ("#N: cov:") count, not those its jobs echo.
-figures() {
-  local pattern='^#([0-9]+)[[:space:]].*cov: ([0-9]+) ft: ([0-9]+).*'
-  if [ "$fork" -gt 0 ]; then pattern='^#([0-9]+): cov: ([0-9]+) ft: ([0-9]+).*'; fi
-  sed -n -E "s/$pattern/\\1 \\2 \\3/p" "$1" | tail -n 1
+  # The last status line of a libFuzzer log as "EXECS COV FT"; with -fork only the
+  # lines of the main process ("#N: cov:") count, not those its jobs echo.
+  figures() {
+    local pattern='^#([0-9]+)[[:space:]].*cov: ([0-9]+) ft: ([0-9]+).*'
+    if [ "$fork" -gt 0 ]; then pattern='^#([0-9]+): cov: ([0-9]+) ft: ([0-9]+).*'; fi
+    sed -n -E "s/$pattern/\\1 \\2 \\3/p" "$1" | tail -n 1
+  }
+
+  # fuzz_one TARGET: replay, then fuzz; writes the target's closing line to its .result file.
+  fuzz_one() {
+    local t=$1 bin="$dir/fuzz/fuzz_$1" work="$dir/corpus/$1" found="$dir/findings/$1"
+    local log="$dir/logs/$1" result="$dir/logs/$1.result"
+    mkdir -p "$work" "$found" "$dir/logs"
+    rm -f "$result"
+    local seeds
+    seeds=$(find "fuzz/corpus/$t" -type f | wc -l)
+    if ! "$bin" -runs=0 -timeout=30 -artifact_prefix="$found/" "fuzz/corpus/$t" >"$log.replay" 2>&1; then
+      echo "fuzz_$t: FINDING while replaying fuzz/corpus/$t ($seeds inputs); log $log.replay" >"$result"
+      return 1
+    fi
+    local opts=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048
+                -dict="fuzz/dict/$t.dict" -artifact_prefix="$found/" -print_final_stats=1)
+    if [ "$fork" -gt 0 ]; then opts+=(-fork="$fork"); fi
+    if ! "$bin" "${opts[@]}" "$work" "fuzz/corpus/$t" >"$log.fuzz" 2>&1; then
+      echo "fuzz_$t: FINDING after fuzzing; input and log in $found/ and $log.fuzz" >"$result"
+      return 1
+    fi
+    local execs cov ft
+    read -r execs cov ft <<<"$(figures "$log.fuzz")"
+    echo "fuzz_$t: no findings; $seeds corpus inputs replayed, then ${seconds} s fuzzing:" \
+         "${execs:-?} executions, cov: ${cov:-?} ft: ${ft:-?}" >"$result"
+  }
+
+  echo "=== fuzz: replaying the corpora, then ${seconds} s of fuzzing per target, all targets at once"
+  pids=()
+  for t in "${targets[@]}"; do
+    fuzz_one "$t" &
+    pids+=($!)
+  done
+  status=0
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  for t in "${targets[@]}"; do
+    if [ -f "$dir/logs/$t.result" ]; then cat "$dir/logs/$t.result"; else echo "fuzz_$t: did not finish"; status=1; fi
+    if [ -f "$dir/logs/$t.result" ] && grep -q FINDING "$dir/logs/$t.result"; then
+      # The sanitizer's or the invariant's own report, for the log of the test command.
+      grep -h -m 20 -E "ERROR|invariant broken|SUMMARY|runtime error|Test unit written" \
+        "$dir/logs/$t.replay" "$dir/logs/$t.fuzz" 2>/dev/null | sed "s/^/  fuzz_$t: /"
+    fi
+  done
+  return $status
 }
 
-# fuzz_one TARGET: replay, then fuzz; writes the target's closing line to its .result file.
-fuzz_one() {
-  local t=$1 bin="$dir/fuzz/fuzz_$1" work="$dir/corpus/$1" found="$dir/findings/$1"
-  local log="$dir/logs/$1" result="$dir/logs/$1.result"
-  mkdir -p "$work" "$found" "$dir/logs"
-  rm -f "$result"
-  local seeds
-  seeds=$(find "fuzz/corpus/$t" -type f | wc -l)
-  if ! "$bin" -runs=0 -timeout=30 -artifact_prefix="$found/" "fuzz/corpus/$t" >"$log.replay" 2>&1; then
-    echo "fuzz_$t: FINDING while replaying fuzz/corpus/$t ($seeds inputs); log $log.replay" >"$result"
-    return 1
-  fi
-  local opts=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048
-              -dict="fuzz/dict/$t.dict" -artifact_prefix="$found/" -print_final_stats=1)
-  if [ "$fork" -gt 0 ]; then opts+=(-fork="$fork"); fi
-  if ! "$bin" "${opts[@]}" "$work" "fuzz/corpus/$t" >"$log.fuzz" 2>&1; then
-    echo "fuzz_$t: FINDING after fuzzing; input and log in $found/ and $log.fuzz" >"$result"
-    return 1
-  fi
-  local execs cov ft
-  read -r execs cov ft <<<"$(figures "$log.fuzz")"
-  echo "fuzz_$t: no findings; $seeds corpus inputs replayed, then ${seconds} s fuzzing:" \
-       "${execs:-?} executions, cov: ${cov:-?} ft: ${ft:-?}" >"$result"
-}
-
-echo "=== fuzz: replaying the corpora, then ${seconds} s of fuzzing per target, all targets at once"
-pids=()
-for t in "${targets[@]}"; do
-  fuzz_one "$t" &
-  pids+=($!)
-done
-status=0
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-for t in "${targets[@]}"; do
-  if [ -f "$dir/logs/$t.result" ]; then cat "$dir/logs/$t.result"; else echo "fuzz_$t: did not finish"; status=1; fi
-  if [ -f "$dir/logs/$t.result" ] && grep -q FINDING "$dir/logs/$t.result"; then
-    # The sanitizer's or the invariant's own report, for the log of the test command.
-    grep -h -m 20 -E "ERROR|invariant broken|SUMMARY|runtime error|Test unit written" \
-      "$dir/logs/$t.replay" "$dir/logs/$t.fuzz" 2>/dev/null | sed "s/^/  fuzz_$t: /"
-  fi
-done
-exit $status
+main "$@"; exit $?

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the native build, the same under sanitizers, then
-# the Windows build under Wine. Exits non-zero when anything fails to build or any test fails.
+# Builds and runs every test: the native build, the same under sanitizers, the
+# fuzz targets (corpora and a short run), then the Windows build under Wine.
+# Exits non-zero when anything fails to build or any test fails.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,11 @@ build_and_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The same tests under AddressSanitizer, LeakSanitizer and UBSan: any finding fails.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DVEMORA_SANITIZE=ON
+
+# Every reader of outside input under libFuzzer (clang, build/fuzz): each target's
+# corpus replayed, then 20 s of fuzzing per target, all targets at once; any
+# finding fails.
+bash scripts/fuzz.sh 20 || status=1
 
 # One wineserver for the whole Windows run instead of one per test program.
 export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
