@@ -80,6 +80,10 @@ public:
             for (;;) {
                 const MRDNode* next = node->GetNextSibling();
                 if (next) {
+                    // Nodes beside the root element, such as a leading comment,
+                    // keep a line of their own.
+                    if (node->GetParentNode() == document)
+                        out += "\r\n";
                     node = next;
                     break;
                 }

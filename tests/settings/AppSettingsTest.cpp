@@ -164,7 +164,7 @@ TEST(AppSettingsTest, UnknownElementsAndCommentsSurviveASaveInPlace)
               "  <mainWindowEdgeSmoothing>0</mainWindowEdgeSmoothing>\r\n"
               "  <languageFile></languageFile>\r\n"
               "  <keymapFile></keymapFile>\r\n"
-              "</vemoraSettings><!-- trailing -->\r\n",
+              "</vemoraSettings>\r\n<!-- trailing -->\r\n",
               saved);
 
     AppSettings again;

@@ -44,7 +44,7 @@ TEST(DOMWriterTest, WritesExactBytes)
     doc->AppendChild(doc->CreateComment(" after\n "));
     EXPECT_EQ(Declaration +
                   "<root>\r\n  <item name=\"a&amp;b&lt;c&gt;&quot;d&quot;\" /><empty></empty>"
-                  "x&amp;y&lt;z&gt;\"q\"\r\n</root><!-- after\n -->\r\n",
+                  "x&amp;y&lt;z&gt;\"q\"\r\n</root>\r\n<!-- after\n -->\r\n",
               Written(doc.get()));
 }
 
@@ -158,10 +158,10 @@ TEST(DOMFormatTest, RoundTripKeepsUnknownElementsAndComments)
     SettingFormatDirector setting;
     std::string first = Formatted(original, setting);
     EXPECT_EQ(Declaration +
-                  "<!-- saved by hand --><vemoraSettings version=\"1\">\r\n"
+                  "<!-- saved by hand -->\r\n<vemoraSettings version=\"1\">\r\n"
                   "  <baseFolder>C:/Covers</baseFolder><!-- keep me -->\r\n"
                   "  <futureOption mode=\"x\"><nested a=\"&amp;\">deep  text</nested></futureOption>\r\n"
-                  "</vemoraSettings><!-- trailer -->\r\n",
+                  "</vemoraSettings>\r\n<!-- trailer -->\r\n",
               first);
     EXPECT_EQ(first, Formatted(first, setting));
 }
