@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Path.h"
+#include "support/ScratchFiles.h"
 
 namespace CoreTest {
 
@@ -42,26 +43,13 @@ inline std::string FreshFolder(const std::string& name)
 
 inline void WriteTestFile(const std::string& path, const std::string& content)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return;
-    std::fwrite(content.data(), 1, content.size(), f);
-    std::fclose(f);
+    ScratchFiles::WriteBytes(path, content);
 }
 
 // The file's content, or "<missing>".
 inline std::string ReadTestFile(const std::string& path)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return "<missing>";
-    std::string content;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        content.append(buffer, got);
-    std::fclose(f);
-    return content;
+    return ScratchFiles::ReadBytes(path);
 }
 
 // Names in a folder, sorted, joined by spaces.

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "KeymapExpect.h"
-#include "KeymapTestFiles.h"
+#include "support/ExpectRaises.h"
+#include "support/ScratchFiles.h"
 #include "core/ComponentExceptions.h"
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/KeyMappings.h"
 
-using KeymapTestFiles::WriteFile;
-using KeymapTestFiles::ReadFile;
+using ScratchFiles::WriteFile;
+using ScratchFiles::ReadFile;
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(KeyMappingsTest, BrokenFilesRaiseTheirOwnErrorsAndLeaveNoDocument)
     EXPECT_RAISES(XMLParseException, keymap.Load(WriteFile("broken.vmkxw", broken[0].bytes)));
     EXPECT_RAISES(XMLParseException, keymap.Load(WriteFile("broken.vmkxw", "")));
     EXPECT_RAISES(FileExceptions::FileNotFound,
-                  keymap.Load(KeymapTestFiles::ScratchPath("no-such-file.vmkxw")));
+                  keymap.Load(ScratchFiles::ScratchPath("no-such-file.vmkxw")));
 }
 
 TEST(KeyMappingsTest, EveryOperationNeedsALoadedDocument)
@@ -121,8 +121,8 @@ TEST(KeyMappingsTest, EveryOperationNeedsALoadedDocument)
     KMRecordItem item(code, modifiers, function);
     EXPECT_RAISES(KeyMappingsExceptions::NotReady, keymap.AddItem("MainWindow", item));
     EXPECT_RAISES(KeyMappingsExceptions::NotReady,
-                  keymap.Save(KeymapTestFiles::ScratchPath("never-written.vmkxw")));
-    EXPECT_EQ("<missing>", ReadFile(KeymapTestFiles::ScratchPath("never-written.vmkxw")));
+                  keymap.Save(ScratchFiles::ScratchPath("never-written.vmkxw")));
+    EXPECT_EQ("<missing>", ReadFile(ScratchFiles::ScratchPath("never-written.vmkxw")));
 }
 
 TEST(KeyMappingsTest, DeeplyNestedContentIsLoadedWithoutExhaustingTheStack)
@@ -264,7 +264,7 @@ TEST(KeyMappingsTest, EditsAreWrittenAsTheFileRulesSay)
     keymap.RemoveCategory("Editor");
     keymap.RemoveCategory("Missing");
 
-    Path path = KeymapTestFiles::ScratchPath("edited.vmkxw");
+    Path path = ScratchFiles::ScratchPath("edited.vmkxw");
     keymap.Save(path);
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
               "<keyMappings version=\"1\">\r\n"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "KeymapExpect.h"
-#include "KeymapTestFiles.h"
+#include "support/ExpectRaises.h"
+#include "support/ScratchFiles.h"
 #include "core/FileException.h"
 #include "core/TextEncoding.h"
 #include "keymap/KeyEventParameter.h"
 #include "keymap/KeyNameDB.h"
 
-using KeymapTestFiles::WriteFile;
+using ScratchFiles::WriteFile;
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST(KeyNameDBTest, FilesThatCannotBeReadRaiseAndAddNothing)
 {
     KeyNameDB names;
     EXPECT_RAISES(FileExceptions::FileNotFound,
-                  names.Load(KeymapTestFiles::ScratchPath("no-such.vmknw")));
+                  names.Load(ScratchFiles::ScratchPath("no-such.vmknw")));
     EXPECT_RAISES(Exception, names.Load(WriteFile("broken.vmknw",
         "<keyNames version=\"1\"><platform target=\"Windows\"/><nameDef code=\"E8\">x</keyNames>")));
     EXPECT_EQ("(Keycode-E8)", NameOf(names, 0xE8));

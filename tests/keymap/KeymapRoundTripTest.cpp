@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "KeymapExpect.h"
-#include "KeymapTestFiles.h"
+#include "support/ExpectRaises.h"
+#include "support/ScratchFiles.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/KeyMappings.h"
 #include "keymap/MainWindowKeyFunc.h"
 
-using KeymapTestFiles::ReadFile;
-using KeymapTestFiles::WriteFile;
+using ScratchFiles::ReadFile;
+using ScratchFiles::WriteFile;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(KeymapRoundTripTest, AKeymapEditedThroughTheManagerIsSavedInCanonicalForm)
     keys.Export(keymap, "MainWindow", funcs);
     keymap.SetTitle("My keys");
 
-    Path path = KeymapTestFiles::ScratchPath("saved.vmkxw");
+    Path path = ScratchFiles::ScratchPath("saved.vmkxw");
     keymap.Save(path);
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
@@ -112,7 +112,7 @@ TEST(KeymapRoundTripTest, ARepeatedCategoryGivesWayToTheExportedOne)
     keys.Import(keymap, "MainWindow", funcs);
     keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
     keys.Export(keymap, "MainWindow", funcs);
-    Path path = KeymapTestFiles::ScratchPath("twice-saved.vmkxw");
+    Path path = ScratchFiles::ScratchPath("twice-saved.vmkxw");
     keymap.Save(path);
 
     KeyMappings again;

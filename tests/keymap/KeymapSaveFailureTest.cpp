@@ -4,37 +4,22 @@
 #include <cstring>
 #include <string>
 
-#include "KeymapExpect.h"
-#include "KeymapTestFiles.h"
+#include "support/ExpectRaises.h"
+#include "support/ScratchFiles.h"
 #include "core/FileException.h"
 #include "keymap/KeyMappings.h"
 
-using KeymapTestFiles::ReadFile;
-using KeymapTestFiles::WriteFile;
+using ScratchFiles::ReadFile;
+using ScratchFiles::WriteFile;
 
 namespace {
-
-// A file name as long as this system allows, so that no other name beside it
-// (such as a temporary file's) can be longer: on Windows the whole path is held
-// to MAX_PATH, elsewhere one name to 255 bytes.
-std::string LongestName()
-{
-#ifdef _WIN32
-    const char* folder = std::getenv("VEMORA_TEST_TMP");
-    // "Z:" + folder + "\" + name + NUL fits in 260 characters.
-    size_t length = 260 - 1 - 2 - std::strlen(folder ? folder : "") - 1;
-#else
-    size_t length = 255;
-#endif
-    return std::string(length - 6, 'k') + ".vmkxw";
-}
 
 TEST(KeymapSaveFailureTest, AFailedSaveLeavesTheOldFileAsItWas)
 {
     const std::string old =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<keyMappings version=\"1\"><title>old</title></keyMappings>\n";
-    Path path = WriteFile(LongestName().c_str(), old);
+    Path path = WriteFile(ScratchFiles::LongestName(".vmkxw").c_str(), old);
     ASSERT_EQ(old, ReadFile(path));
 
     KeyMappings keymap;

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "SettingsTestFiles.h"
+#include "support/ExpectRaises.h"
+#include "support/ScratchFiles.h"
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
 #include "settings/AppSettings.h"
 
-using SettingsTestFiles::ReadFile;
-using SettingsTestFiles::ScratchPath;
-using SettingsTestFiles::WriteFile;
+using ScratchFiles::ReadFile;
+using ScratchFiles::ScratchPath;
+using ScratchFiles::WriteFile;
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST(AppSettingsTest, AFileThatCannotBeReadKeepsTheValuesButNotTheOldFile)
 TEST(AppSettingsTest, AFailedSaveLeavesTheOldFileAsItWas)
 {
     const std::string old = Settings("<lastCoverNo>1</lastCoverNo>");
-    Path path = WriteFile(SettingsTestFiles::LongestName(".xml").c_str(), old);
+    Path path = WriteFile(ScratchFiles::LongestName(".xml").c_str(), old);
     ASSERT_EQ(old, ReadFile(path));
     AppSettings settings;
     settings.Load(path);

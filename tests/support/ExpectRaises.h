@@ -7,7 +7,7 @@
 
 #include "core/Exception.h"
 
-// Runs action; returns the text of the exception when it is of class E, or a
+// Runs action; returns "" when it raised an exception of class E, or a
 // description of what happened instead.
 template <class E, class Action>
 std::string RaisedText(Action action)
