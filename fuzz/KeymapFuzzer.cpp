@@ -18,8 +18,8 @@ namespace {
 const char kCategory[] = "MainWindow";
 
 // The keys of every known function, function by function, in table order. A
-// binding to an unknown name is exported with no function and so is not read
-// back; it binds nothing either way.
+// binding to an unknown name is written back with an empty function, which the
+// import skips, so it is left out of the comparison.
 class KeyCollector : public KeyMappingManager::KeyVisitor {
 public:
     bool Visit(const KeyEventParameter& key) override
