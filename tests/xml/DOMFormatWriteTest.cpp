@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "XMLTestSupport.h"
+#include "support/ScratchFiles.h"
 #include "core/WinFile.h"
 #include "xml/DOMUtils.h"
 #include "xml/FormatDirectors.h"
@@ -68,10 +68,7 @@ TEST(DOMWriterTest, EscapedTextAndValuesReadBackUnchanged)
 
 TEST(DOMWriterTest, WritesThroughAFile)
 {
-    const char* folder = std::getenv("VEMORA_TEST_TMP");
-    std::string path = std::string(folder ? folder : ".");
-    std::filesystem::create_directories(path);
-    path += "/written.xml";
+    std::string path = ScratchFiles::ScratchPath("written.xml").GetString();
     DocumentPtr doc = Parse("<r a=\"1\">t</r>");
     WinFile file;
     file.Open(path.c_str(), WinFile::ModeWrite, WinFile::OpenCreate | WinFile::OpenTruncate);

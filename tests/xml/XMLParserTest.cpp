@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "XMLTestSupport.h"
+#include "support/ScratchFiles.h"
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
 #include "xml/DOMParseEventHandler.h"
@@ -218,10 +218,7 @@ TEST(XMLParserTest, DomErrorInsideAnEventReleasesTheNewNode)
 
 std::string TempPath(const char* name)
 {
-    const char* folder = std::getenv("VEMORA_TEST_TMP");
-    std::string path = folder ? folder : ".";
-    std::filesystem::create_directories(path);
-    return path + "/" + name;
+    return ScratchFiles::ScratchPath(name).GetString();
 }
 
 TEST(XMLParserTest, LoadsAWholeFile)
