@@ -7,6 +7,7 @@
 
 #include "calc/CalcCore.h"
 #include "calc/CalcDisplay.h"
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -269,6 +270,45 @@ TEST(CalcCoreTest, EveryTextHasTheDisplayWidth)
             Press(calc, keys[(seed >> 16) % 16]);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Shows nothing and keeps nothing, so that only the engine can allocate.
+class SilentDisplay : public CalcDisplay {
+public:
+    void SetDisplayText(const char*) override {}
+    void SetOperatorState(int) override {}
+    void SetRadixState(int) override {}
+    void SetErrorState(int) override {}
+};
+
+TEST(CalcCoreTest, InputAllocatesOnlyTheExceptionOfAnError)
+{
+    SilentDisplay display;
+    CalcCore calc;
+    calc.Init(&display, 32);
+    const CalcCore::InputCode keys[] = {
+        CalcCore::InputHexadecimal, CalcCore::InputDigitF, CalcCore::InputNegate, CalcCore::InputPlus,
+        static_cast<CalcCore::InputCode>(7), CalcCore::InputEqual, CalcCore::InputBackSpace,
+        CalcCore::InputDecimal, static_cast<CalcCore::InputCode>(2), CalcCore::InputPoint,
+        static_cast<CalcCore::InputCode>(5), CalcCore::InputTimes, CalcCore::InputNegate,
+        CalcCore::InputEqual, CalcCore::InputOctal, CalcCore::InputBinary, CalcCore::InputClear,
+    };
+    size_t before = AllocationCount();
+    for (int round = 0; round < 10; ++round)
+        for (CalcCore::InputCode key : keys)
+            calc.Input(key);
+    EXPECT_EQ(before, AllocationCount());
+
+    calc.Input(static_cast<CalcCore::InputCode>(1));
+    calc.Input(CalcCore::InputDivide);
+    calc.Input(CalcCore::InputDigit0);
+    before = AllocationCount();
+    calc.Input(CalcCore::InputEqual);
+    EXPECT_EQ(before + 1, AllocationCount());
 }
 
 }  // namespace
