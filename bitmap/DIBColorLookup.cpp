@@ -41,7 +41,9 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
       layout(LayoutOther),
       width(0),
       height(0),
-      stride(0)
+      stride(0),
+      bits(nullptr),
+      bottomUp(false)
 {
     for (ColorValue& entry : palette)
         entry = kBlack;
@@ -50,6 +52,8 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
     width = bitmap.GetWidth();
     height = bitmap.GetHeight();
     stride = bitmap.GetStride();
+    bits = static_cast<const unsigned char*>(bitmap.GetBits());
+    bottomUp = bitmap.IsBottomUp();
 
     size_t headerSize = bitmap.GetHeaderSize();
     colorTable = static_cast<const unsigned char*>(bitmap.GetInfo()) + headerSize;
@@ -105,8 +109,8 @@ const unsigned char* DIBColorLookup::GetStoredPixels(int x, int y, int count) co
 {
     if (layout == LayoutOther || x < 0 || y < 0 || y >= height || count < 0 || count > width - x)
         return nullptr;
-    size_t row = bitmap.IsBottomUp() ? size_t(height - 1 - y) : size_t(y);
-    return static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + size_t(x) * (bitCount / 8);
+    size_t row = bottomUp ? size_t(height - 1 - y) : size_t(y);
+    return bits + row * stride + size_t(x) * (bitCount / 8);
 }
 
 ColorValue DIBColorLookup::MaskedColor(uint32_t value) const
@@ -127,9 +131,9 @@ void DIBColorLookup::MoveTo(int x, int y)
         remaining = 0;
         return;
     }
-    size_t row = bitmap.IsBottomUp() ? size_t(height - 1 - y) : size_t(y);
+    size_t row = bottomUp ? size_t(height - 1 - y) : size_t(y);
     size_t bitOffset = size_t(x) * size_t(bitCount);
-    position = static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + bitOffset / 8;
+    position = bits + row * stride + bitOffset / 8;
     bitIndex = unsigned(bitOffset % 8);
     remaining = width - x;
 }

@@ -60,4 +60,7 @@ private:
     int width;
     int height;
     size_t stride;
+    // Looked up once, as rows are located many times per drawing call.
+    const unsigned char* bits;
+    bool bottomUp;
 };

@@ -5,9 +5,9 @@
 #include <new>
 #include <vector>
 
-#include "bitmap/DIBColorLookup.h"
 #include "bitmap/SurfaceKernels.h"
-#include "bitmap/SurfaceRowBuffer.h"
+#include "bitmap/SurfaceRowReader.h"
+#include "core/Exception.h"
 
 namespace {
 
@@ -19,31 +19,26 @@ void Put32(unsigned char* p, uint32_t value)
     p[3] = (unsigned char)(value >> 24);
 }
 
-// Premultiplies s by coverage a and stores it as blue, green, red, alpha.
-inline void Store(unsigned char* d, const ColorValue& s, unsigned a)
-{
-    d[0] = (unsigned char)(s.blue * a / 255);
-    d[1] = (unsigned char)(s.green * a / 255);
-    d[2] = (unsigned char)(s.red * a / 255);
-    d[3] = (unsigned char)a;
-}
-
-inline void StoreMasked(unsigned char* d, const ColorValue& s, const unsigned char* coverage, int x)
-{
-    Store(d, s, coverage ? coverage[x] * unsigned(s.alpha) / 255 : s.alpha);
-}
-
 int Smallest(int a, int b)
 {
     return a < b ? a : b;
 }
 
+// Opaque pixels only need the coverage, when there is one.
+void PremultiplyInPlace(unsigned char* pixels, int count, const unsigned char* coverage, bool opaque)
+{
+    if (!opaque)
+        SurfaceKernels::Premultiply(pixels, pixels, count, coverage);
+    else if (coverage)
+        SurfaceKernels::CoverOpaque(pixels, count, coverage);
+}
+
 class ScratchBytes {
 public:
-    explicit ScratchBytes(int size)
+    explicit ScratchBytes(size_t size)
     {
         try {
-            bytes.resize(size_t(size));
+            bytes.resize(size);
         } catch (const std::bad_alloc&) {
             throw MemoryException::GetInstance();
         }
@@ -95,109 +90,114 @@ const unsigned char* DIBSurface32::Coverage(int x, int y, int columns, unsigned 
     return scratch;
 }
 
+// Surface rows are visited in the order they lie in memory, bottom row first,
+// which suits the prefetcher; every pixel lands the same in any order.
 void DIBSurface32::CopyPart(const SurfacePoint& destination, const DIBitmap& map, const DIBitmap& image,
                             const ColorValue& color, const SurfaceRect& source)
 {
-    DIBColorLookup mapPixels(map);
-    DIBColorLookup imagePixels(image);
+    SurfaceRowReader mapPixels(map);
+    SurfaceRowReader imagePixels(image);
     Span span;
     if (!ClipSpan(destination, source, Smallest(mapPixels.GetWidth(), imagePixels.GetWidth()),
                   Smallest(mapPixels.GetHeight(), imagePixels.GetHeight()), span))
         return;
-    SurfaceRowBuffer rows(span.columns, 2);
-    ScratchBytes scratch(span.columns);
-    ColorValue* mapRow = rows.Row(0);
-    ColorValue* imageRow = rows.Row(1);
-    for (int y = 0; y < span.rows; ++y) {
+    ScratchBytes scratch(size_t(span.columns) * 5);
+    unsigned char* pixels = scratch.Get();
+    unsigned char* coverageRow = pixels + size_t(span.columns) * 4;
+    for (int y = span.rows - 1; y >= 0; --y) {
+        int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
-        mapPixels.ReadRow(span.sourceLeft, span.sourceTop + y, span.columns, mapRow);
-        imagePixels.ReadRow(span.sourceLeft, span.sourceTop + y, span.columns, imageRow);
-        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
-        unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        for (int x = 0; x < span.columns; ++x, d += 4) {
-            if (mapRow[x] == color)
-                StoreMasked(d, imageRow[x], coverage, x);
-        }
+        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        imagePixels.ReadInto(span.sourceLeft, sourceY, span.columns, pixels);
+        PremultiplyInPlace(pixels, span.columns, coverage, imagePixels.IsOpaque());
+        SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, pixels,
+                                   mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
+                                   true);
     }
 }
 
 void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& map, const DIBitmap& imageA,
                              const DIBitmap& imageB, const ColorValue& color, const SurfaceRect& source, int level)
 {
-    DIBColorLookup mapPixels(map);
-    DIBColorLookup pixelsA(imageA);
-    DIBColorLookup pixelsB(imageB);
+    SurfaceRowReader mapPixels(map);
+    SurfaceRowReader pixelsA(imageA);
+    SurfaceRowReader pixelsB(imageB);
     int imageWidth = Smallest(mapPixels.GetWidth(), Smallest(pixelsA.GetWidth(), pixelsB.GetWidth()));
     int imageHeight = Smallest(mapPixels.GetHeight(), Smallest(pixelsA.GetHeight(), pixelsB.GetHeight()));
     Span span;
     if (!ClipSpan(destination, source, imageWidth, imageHeight, span))
         return;
     unsigned weightA = level < 0 ? 0 : level > 256 ? 256 : unsigned(level);
-    SurfaceRowBuffer rows(span.columns, 3);
-    ScratchBytes scratch(span.columns);
-    ColorValue* mapRow = rows.Row(0);
-    ColorValue* rowA = rows.Row(1);
-    ColorValue* rowB = rows.Row(2);
-    for (int y = 0; y < span.rows; ++y) {
+    // Two opaque images blend to alpha 255, which premultiplies to itself.
+    bool opaque = pixelsA.IsOpaque() && pixelsB.IsOpaque();
+    ScratchBytes scratch(size_t(span.columns) * 8);
+    unsigned char* mixed = scratch.Get();
+    unsigned char* mixedBGR = mixed + size_t(span.columns) * 4;
+    unsigned char* coverageRow = mixedBGR + size_t(span.columns) * 3;
+    for (int y = span.rows - 1; y >= 0; --y) {
         int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
-        mapPixels.ReadRow(span.sourceLeft, sourceY, span.columns, mapRow);
-        pixelsA.ReadRow(span.sourceLeft, sourceY, span.columns, rowA);
-        pixelsB.ReadRow(span.sourceLeft, sourceY, span.columns, rowB);
-        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
-        unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        SurfaceKernels::BlendPremultiplied(d, mapRow, color, rowA, rowB, span.columns, weightA, coverage);
+        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        const unsigned char* storedA = pixelsA.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        const unsigned char* storedB = pixelsB.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        if (storedA && storedB) {
+            // Mixing is the same for every byte, so 24-bit rows mix before they widen.
+            SurfaceKernels::Mix(mixedBGR, storedA, storedB, span.columns * 3, weightA);
+            SurfaceKernels::ExpandBGR(mixed, mixedBGR, span.columns);
+        } else {
+            const unsigned char* rowA = pixelsA.Read(span.sourceLeft, sourceY, span.columns);
+            const unsigned char* rowB = pixelsB.Read(span.sourceLeft, sourceY, span.columns);
+            SurfaceKernels::Mix(mixed, rowA, rowB, span.columns * 4, weightA);
+        }
+        PremultiplyInPlace(mixed, span.columns, coverage, opaque);
+        SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, mixed,
+                                   mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
+                                   true);
     }
 }
 
 void DIBSurface32::CopyColorKeyed(const SurfacePoint& destination, const DIBitmap& image, const SurfaceRect& source,
                                   const ColorValue& keyColor)
 {
-    DIBColorLookup imagePixels(image);
+    SurfaceRowReader imagePixels(image);
     Span span;
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
-    SurfaceRowBuffer rows(span.columns, 1);
-    ScratchBytes scratch(span.columns);
-    ColorValue* imageRow = rows.Row(0);
-    for (int y = 0; y < span.rows; ++y) {
+    ScratchBytes scratch(size_t(span.columns) * 9);
+    unsigned char* pixels = scratch.Get();
+    unsigned char* premultiplied = pixels + size_t(span.columns) * 4;
+    unsigned char* coverageRow = premultiplied + size_t(span.columns) * 4;
+    bool opaque = imagePixels.IsOpaque();
+    for (int y = span.rows - 1; y >= 0; --y) {
         int windowY = span.destinationY + y;
-        imagePixels.ReadRow(span.sourceLeft, span.sourceTop + y, span.columns, imageRow);
-        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
-        unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        for (int x = 0; x < span.columns; ++x, d += 4) {
-            if (imageRow[x] != keyColor)
-                StoreMasked(d, imageRow[x], coverage, x);
+        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        imagePixels.ReadInto(span.sourceLeft, span.sourceTop + y, span.columns, pixels);
+        // The key is compared with the pixels as read, before premultiplying.
+        const unsigned char* landing = pixels;
+        if (coverage || !opaque) {
+            memcpy(premultiplied, pixels, size_t(span.columns) * 4);
+            PremultiplyInPlace(premultiplied, span.columns, coverage, opaque);
+            landing = premultiplied;
         }
+        SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, landing, pixels, span.columns,
+                                   keyColor, false);
     }
 }
 
 void DIBSurface32::CopyWhole(const SurfacePoint& destination, const DIBitmap& image, const SurfaceRect& source)
 {
-    DIBColorLookup imagePixels(image);
+    SurfaceRowReader imagePixels(image);
     Span span;
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
-    DIBColorLookup::PixelLayout layout = imagePixels.GetPixelLayout();
-    SurfaceRowBuffer rows(span.columns, 1);
-    ScratchBytes scratch(span.columns);
-    for (int y = 0; y < span.rows; ++y) {
+    ScratchBytes coverageRow(size_t(span.columns));
+    for (int y = span.rows - 1; y >= 0; --y) {
         int windowY = span.destinationY + y;
-        int sourceY = span.sourceTop + y;
-        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, scratch.Get());
+        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        const unsigned char* stored = imagePixels.GetStoredPixels(span.sourceLeft, sourceY, span.columns);
-        if (stored && layout == DIBColorLookup::LayoutBGR && !coverage) {
-            SurfaceKernels::PremultiplyBGRUnmasked(d, stored, span.columns);
-        } else if (stored && layout == DIBColorLookup::LayoutBGR) {
-            SurfaceKernels::PremultiplyBGR(d, stored, span.columns, coverage);
-        } else if (stored) {
-            SurfaceKernels::PremultiplyBGRA(d, stored, span.columns, coverage,
-                                            layout == DIBColorLookup::LayoutBGRX);
-        } else {
-            imagePixels.ReadRow(span.sourceLeft, sourceY, span.columns, rows.Row(0));
-            SurfaceKernels::PremultiplyColors(d, rows.Row(0), span.columns, coverage);
-        }
+        // Rows land as they are read and are premultiplied where they stand.
+        imagePixels.ReadInto(span.sourceLeft, span.sourceTop + y, span.columns, d);
+        PremultiplyInPlace(d, span.columns, coverage, imagePixels.IsOpaque());
     }
 }
 

@@ -1,8 +1,16 @@
 #include "bitmap/SurfaceKernels.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "bitmap/PixelWords.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VEMORA_SSE2 1
+#else
+#define VEMORA_SSE2 0
+#endif
 
 namespace {
 
@@ -11,121 +19,187 @@ using PixelWords::Load64;
 using PixelWords::Store32;
 using PixelWords::Store64;
 
-// Two 16-bit lanes, each at most 255 × 255, divided by 255 with truncation:
-// (x + 1 + (x >> 8)) >> 8 equals x / 255 for every such x.
-inline uint32_t DivideLanesBy255(uint32_t x)
+// x / 255 with truncation for every x up to 255 × 255, in 16 bits: the sum never
+// passes 65280, so vector code may keep 16-bit lanes.
+inline uint16_t DivideBy255(uint16_t x)
 {
-    return ((x + 0x00010001 + ((x >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    return uint16_t(uint16_t(x + 1 + (x >> 8)) >> 8);
 }
 
-// Stores blue, green, red premultiplied by a, and a; red and blue share one multiply.
-inline void Store(unsigned char* d, unsigned blue, unsigned green, unsigned red, unsigned a)
+inline unsigned char Scale(unsigned char value, unsigned char factor)
 {
-    uint32_t redBlue = DivideLanesBy255(((red << 16) | blue) * a);
-    Store32(d, redBlue | ((green * a / 255) << 8) | (a << 24));
+    return (unsigned char)DivideBy255(uint16_t(value * factor));
 }
 
-using PixelWords::RGBAWord;
+// Stores blue, green, red premultiplied by a, and a; red and blue share one
+// multiply in two 16-bit lanes that never carry into each other.
+inline void StorePremultiplied(unsigned char* d, uint32_t word, unsigned a)
+{
+    uint32_t redBlue = (word & 0x00FF00FF) * a;
+    redBlue = ((redBlue + 0x00010001 + ((redBlue >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t green = DivideBy255(uint16_t(((word >> 8) & 0xFF) * a));
+    Store32(d, redBlue | (green << 8) | (uint32_t(a) << 24));
+}
 
 inline unsigned Covered(const unsigned char* coverage, int x, unsigned alpha)
 {
-    return coverage ? coverage[x] * alpha / 255 : alpha;
+    return coverage ? Scale((unsigned char)alpha, coverage[x]) : alpha;
 }
 
-// Four opaque pixels: twelve bytes blue, green, red in, sixteen bytes out.
-inline void OpaqueBGRx4(unsigned char* d, const unsigned char* s)
-{
-    const uint64_t opaque = 0xFF000000FF000000ull;
-    uint64_t q = Load64(s);
-    uint64_t w = Load32(s + 8);
-    Store64(d, (q & 0xFFFFFF) | ((q << 8) & 0xFFFFFF00000000ull) | opaque);
-    Store64(d + 8, (q >> 48) | ((w << 16) & 0xFF0000) | ((w << 24) & 0xFFFFFF00000000ull) | opaque);
-}
-
-inline bool FullyCovered(const unsigned char* coverage, int x)
-{
-    return !coverage || Load32(coverage + x) == 0xFFFFFFFF;
-}
+const uint64_t kAllSet = ~uint64_t(0);
 
 }  // namespace
 
 namespace SurfaceKernels {
 
-void PremultiplyColors(unsigned char* d, const ColorValue* s, int count, const unsigned char* coverage)
+void ExpandBGR(unsigned char* d, const unsigned char* s, int count)
 {
-    for (int x = 0; x < count; ++x, d += 4)
-        Store(d, s[x].blue, s[x].green, s[x].red, Covered(coverage, x, s[x].alpha));
+#if VEMORA_SSE2
+    const __m128i colors = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
+    const __m128i shifted = _mm_set_epi32(int(0xFFFFFFFFu), 0, int(0xFFFFFFFFu), 0);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    // Sixteen bytes are loaded for the twelve of four pixels, so the loop stops
+    // while two more pixels remain.
+    for (; x + 6 <= count; x += 4, s += 12, d += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        // Pixels 0, 1 in the low half and 2, 3 in the high half, each pair as
+        // six bytes at the bottom of 64 bits; the second of each pair moves up by one byte.
+        __m128i pairs = _mm_unpacklo_epi64(v, _mm_srli_si128(v, 6));
+        __m128i second = _mm_and_si128(_mm_or_si128(_mm_slli_epi64(pairs, 8), alpha), shifted);
+        __m128i first = _mm_or_si128(_mm_and_si128(pairs, colors), alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(first, second));
+    }
+    ExpandBGRPortable(d, s, count - x);
+#else
+    ExpandBGRPortable(d, s, count);
+#endif
 }
 
-void PremultiplyBGR(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+void ExpandBGRPortable(unsigned char* d, const unsigned char* s, int count)
 {
+    const uint64_t opaque = 0xFF000000FF000000ull;
     int x = 0;
     // Four pixels are twelve source bytes, read as a long and a short word.
     for (; x + 4 <= count; x += 4, s += 12, d += 16) {
-        if (coverage && Load32(coverage + x) != 0xFFFFFFFF) {
-            for (int i = 0; i < 4; ++i)
-                Store(d + i * 4, s[i * 3], s[i * 3 + 1], s[i * 3 + 2], coverage[x + i]);
-            continue;
-        }
-        OpaqueBGRx4(d, s);
+        uint64_t q = Load64(s);
+        uint64_t w = Load32(s + 8);
+        Store64(d, (q & 0xFFFFFF) | ((q << 8) & 0xFFFFFF00000000ull) | opaque);
+        Store64(d + 8, (q >> 48) | ((w << 16) & 0xFF0000) | ((w << 24) & 0xFFFFFF00000000ull) | opaque);
     }
-    for (; x < count; ++x, s += 3, d += 4)
-        Store(d, s[0], s[1], s[2], Covered(coverage, x, 255));
-}
-
-void PremultiplyBGRUnmasked(unsigned char* d, const unsigned char* s, int count)
-{
-    int x = 0;
-    for (; x + 4 <= count; x += 4, s += 12, d += 16)
-        OpaqueBGRx4(d, s);
-    for (; x < count; ++x, s += 3, d += 4)
-        Store(d, s[0], s[1], s[2], 255);
-}
-
-void PremultiplyBGRA(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage, bool opaque)
-{
-    uint32_t forced = opaque ? 0xFF000000 : 0;
-    int x = 0;
-    for (; x + 4 <= count; x += 4, s += 16, d += 16) {
-        uint32_t w0 = Load32(s) | forced, w1 = Load32(s + 4) | forced;
-        uint32_t w2 = Load32(s + 8) | forced, w3 = Load32(s + 12) | forced;
-        if ((w0 & w1 & w2 & w3) >> 24 == 0xFF && FullyCovered(coverage, x)) {
-            Store32(d, w0);
-            Store32(d + 4, w1);
-            Store32(d + 8, w2);
-            Store32(d + 12, w3);
-            continue;
-        }
-        const uint32_t words[4] = {w0, w1, w2, w3};
-        for (int i = 0; i < 4; ++i) {
-            uint32_t w = words[i];
-            Store(d + i * 4, w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF, Covered(coverage, x + i, w >> 24));
-        }
+    for (; x < count; ++x, s += 3, d += 4) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[3] = 255;
     }
-    for (; x < count; ++x, s += 4, d += 4)
-        Store(d, s[0], s[1], s[2], Covered(coverage, x, opaque ? 255 : s[3]));
 }
 
-void BlendPremultiplied(unsigned char* d, const ColorValue* map, const ColorValue& color, const ColorValue* a,
-                        const ColorValue* b, int count, unsigned level, const unsigned char* coverage)
+void ForceOpaque(unsigned char* d, const unsigned char* s, int count)
 {
-    unsigned weightB = 256 - level;
-    uint32_t key = RGBAWord(color);
+    for (int x = 0; x < count; ++x)
+        Store32(d + x * 4, Load32(s + x * 4) | 0xFF000000);
+}
+
+void FromColors(unsigned char* d, const ColorValue* s, int count)
+{
     for (int x = 0; x < count; ++x, d += 4) {
-        if (RGBAWord(map[x]) != key)
+        d[0] = s[x].blue;
+        d[1] = s[x].green;
+        d[2] = s[x].red;
+        d[3] = s[x].alpha;
+    }
+}
+
+void Premultiply(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const unsigned char* p = s + size_t(x) * 4;
+        unsigned char* q = d + size_t(x) * 4;
+        uint32_t w0 = Load32(p), w1 = Load32(p + 4), w2 = Load32(p + 8), w3 = Load32(p + 12);
+        if ((w0 & w1 & w2 & w3) >> 24 == 0xFF && (!coverage || Load32(coverage + x) == 0xFFFFFFFF)) {
+            // Opaque and fully covered: the pixels land as they are.
+            if (q != p)
+                memcpy(q, p, 16);
             continue;
-        // Lanes of 16 bits: red and blue in one word, green and alpha in another;
-        // no lane exceeds 255 × 256, so lanes never carry into each other.
-        uint32_t wordA = RGBAWord(a[x]), wordB = RGBAWord(b[x]);
-        uint32_t redBlue = (((wordA & 0x00FF00FF) * level + (wordB & 0x00FF00FF) * weightB) >> 8) & 0x00FF00FF;
-        uint32_t greenAlpha =
-            ((((wordA >> 8) & 0x00FF00FF) * level + ((wordB >> 8) & 0x00FF00FF) * weightB) >> 8) & 0x00FF00FF;
-        unsigned alpha = greenAlpha >> 16;
-        if (coverage)
-            alpha = alpha * coverage[x] / 255;
-        redBlue = DivideLanesBy255(redBlue * alpha);
-        uint32_t green = (greenAlpha & 0xFF) * alpha / 255;
-        Store32(d, (redBlue >> 16) | (green << 8) | ((redBlue & 0xFF) << 16) | (alpha << 24));
+        }
+        StorePremultiplied(q, w0, Covered(coverage, x, w0 >> 24));
+        StorePremultiplied(q + 4, w1, Covered(coverage, x + 1, w1 >> 24));
+        StorePremultiplied(q + 8, w2, Covered(coverage, x + 2, w2 >> 24));
+        StorePremultiplied(q + 12, w3, Covered(coverage, x + 3, w3 >> 24));
+    }
+    for (; x < count; ++x) {
+        uint32_t w = Load32(s + size_t(x) * 4);
+        StorePremultiplied(d + size_t(x) * 4, w, Covered(coverage, x, w >> 24));
+    }
+}
+
+void CoverOpaque(unsigned char* d, int count, const unsigned char* coverage)
+{
+    int x = 0;
+    // Coverage is 255 almost everywhere on a face and 0 over cut-out areas; only
+    // the soft edges between them need arithmetic.
+    for (; x + 8 <= count; x += 8) {
+        uint64_t covered = Load64(coverage + x);
+        unsigned char* q = d + size_t(x) * 4;
+        if (covered == kAllSet)
+            continue;
+        if (covered == 0) {
+            memset(q, 0, 32);
+            continue;
+        }
+#if VEMORA_SSE2
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi16(1);
+        for (int i = 0; i < 8; i += 4) {
+            // The four coverage bytes, each repeated for the four bytes of its pixel.
+            __m128i factors = _mm_cvtsi32_si128(int(Load32(coverage + x + i)));
+            factors = _mm_unpacklo_epi8(factors, factors);
+            factors = _mm_unpacklo_epi16(factors, factors);
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i * 4));
+            __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(factors, zero));
+            __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(factors, zero));
+            low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, one), _mm_srli_epi16(low, 8)), 8);
+            high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i * 4), _mm_packus_epi16(low, high));
+        }
+#else
+        CoverOpaquePortable(q, 8, coverage + x);
+#endif
+    }
+    CoverOpaquePortable(d + size_t(x) * 4, count - x, coverage + x);
+}
+
+void CoverOpaquePortable(unsigned char* d, int count, const unsigned char* coverage)
+{
+    // Alpha 255 scaled by the coverage is the coverage, so all four bytes of a
+    // pixel take the same factor.
+    for (int x = 0; x < count; ++x) {
+        unsigned char* q = d + size_t(x) * 4;
+        for (int k = 0; k < 4; ++k)
+            q[k] = Scale(q[k], coverage[x]);
+    }
+}
+
+void Mix(unsigned char* d, const unsigned char* a, const unsigned char* b, int bytes, unsigned level)
+{
+    // No sum passes 255 × 256, so 16 bits hold it.
+    uint16_t weightA = uint16_t(level);
+    uint16_t weightB = uint16_t(256 - level);
+    for (int j = 0; j < bytes; ++j)
+        d[j] = (unsigned char)(uint16_t(a[j] * weightA + b[j] * weightB) >> 8);
+}
+
+void StoreWhere(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
+                const ColorValue& color, bool equal)
+{
+    uint32_t key = uint32_t(color.blue) | (uint32_t(color.green) << 8) | (uint32_t(color.red) << 16) |
+                   (uint32_t(color.alpha) << 24);
+    uint32_t onEqual = equal ? 0xFFFFFFFF : 0;
+    for (int x = 0; x < count; ++x) {
+        uint32_t chosen = Load32(keys + x * 4) == key ? onEqual : ~onEqual;
+        Store32(d + x * 4, (Load32(pixels + x * 4) & chosen) | (Load32(d + x * 4) & ~chosen));
     }
 }
 

@@ -1,28 +1,41 @@
 #pragma once
-// The inner loops that turn one row of source pixels into the stored form of the
-// 32-bit premultiplied surface. Rows stored as blue, green, red (and alpha) take
-// word-wide shortcuts for opaque, unmasked pixels, which are most of a face;
-// every pixel still lands exactly as the per-pixel formula says. Internal to the
-// surfaces.
+// The inner loops of the 32-bit premultiplied surface. They work on rows of
+// pixels stored as blue, green, red, alpha bytes, one operation over a whole row
+// at a time, as plain loops that treat every byte alike so that compilers turn
+// them into vector code; the result of every pixel is exactly that of the
+// per-pixel formula. Internal to the surfaces.
 #include "bitmap/ColorValue.h"
 
 namespace SurfaceKernels {
 
-// coverage: one mask value per pixel, or null for none.
-void PremultiplyColors(unsigned char* destination, const ColorValue* source, int count,
-                       const unsigned char* coverage);
-// Stored blue, green, red; alpha 255.
-void PremultiplyBGR(unsigned char* destination, const unsigned char* source, int count,
-                    const unsigned char* coverage);
-void PremultiplyBGRUnmasked(unsigned char* destination, const unsigned char* source, int count);
-// Stored blue, green, red, alpha; with opaque set the fourth byte is ignored.
-void PremultiplyBGRA(unsigned char* destination, const unsigned char* source, int count,
-                     const unsigned char* coverage, bool opaque);
+// count pixels of blue, green, red become blue, green, red, 255.
+void ExpandBGR(unsigned char* destination, const unsigned char* source, int count);
+// The same in portable code; ExpandBGR uses vector instructions where the target
+// has them, and the tests hold both to the same result.
+void ExpandBGRPortable(unsigned char* destination, const unsigned char* source, int count);
+// Blue, green, red and an ignored byte become blue, green, red, 255.
+void ForceOpaque(unsigned char* destination, const unsigned char* source, int count);
+// ColorValues (red, green, blue, alpha) in stored byte order.
+void FromColors(unsigned char* destination, const ColorValue* source, int count);
 
-// Pixels whose map color equals color become a × level + b × (256 − level), over
-// 256 per channel, premultiplied by the blended alpha (scaled by coverage).
-void BlendPremultiplied(unsigned char* destination, const ColorValue* map, const ColorValue& color,
-                        const ColorValue* a, const ColorValue* b, int count, unsigned level,
-                        const unsigned char* coverage);
+// Each pixel s becomes a = s.alpha, or coverage × s.alpha / 255, and each color
+// s.c × a / 255 (truncating). coverage: one value per pixel, or null for none.
+// destination may be source itself.
+void Premultiply(unsigned char* destination, const unsigned char* source, int count,
+                 const unsigned char* coverage);
+
+// Pixels that are all opaque (alpha 255) premultiplied in place by coverage:
+// alpha becomes the coverage and each color c × coverage / 255.
+void CoverOpaque(unsigned char* pixels, int count, const unsigned char* coverage);
+// The same pixel by pixel in portable code, held to the same result by the tests.
+void CoverOpaquePortable(unsigned char* pixels, int count, const unsigned char* coverage);
+
+// Each of bytes bytes becomes (a × level + b × (256 − level)) >> 8; level is 0..256.
+void Mix(unsigned char* destination, const unsigned char* a, const unsigned char* b, int bytes, unsigned level);
+
+// Copies the pixels whose key pixel equals color in all four bytes (equal true)
+// or differs from it in any (equal false), and leaves the others.
+void StoreWhere(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys, int count,
+                const ColorValue& color, bool equal);
 
 }  // namespace SurfaceKernels

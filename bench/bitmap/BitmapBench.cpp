@@ -42,13 +42,14 @@ std::vector<uint32_t> MapPixels()
 }
 
 struct Face {
-    DIBitmap map, image24, image32, pressed32;
+    DIBitmap map, image24, pressed24, image32, pressed32;
     DIBSurface32 surface;
 
     explicit Face(bool masked)
     {
         LoadFixture(map, Image24(kWidth, kHeight, MapPixels()));
         LoadFixture(image24, Image24(kWidth, kHeight, Gradient(0)));
+        LoadFixture(pressed24, Image24(kWidth, kHeight, MapPixels()));
         LoadFixture(image32, Image32(kWidth, kHeight, Gradient(0xFF000000)));
         LoadFixture(pressed32, Image32(kWidth, kHeight, Gradient(0xC0000000)));
         surface.Create(kWidth, kHeight);
@@ -102,21 +103,25 @@ void BM_MemcpyButton(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyButton);
 
+// Argument 1: masked; argument 2: 24-bit images (opaque) instead of 32-bit ones
+// with alpha.
 void BM_BlendPartButton(benchmark::State& state)
 {
     Face face(state.range(0) != 0);
+    bool from24 = state.range(1) != 0;
+    const DIBitmap& a = from24 ? face.image24 : face.image32;
+    const DIBitmap& b = from24 ? face.pressed24 : face.pressed32;
     int level = 1;
     for (auto _ : state) {
-        face.surface.BlendPart(SurfacePoint{kButton.left, kButton.top}, face.map, face.image32, face.pressed32,
-                               kButtonColor, kButton, level);
+        face.surface.BlendPart(SurfacePoint{kButton.left, kButton.top}, face.map, a, b, kButtonColor, kButton, level);
         level = level % 255 + 1;
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * (kButton.right - kButton.left + 1) * 4 *
                             (kButton.bottom - kButton.top + 1));
-    state.SetLabel(state.range(0) ? "masked" : "");
+    state.SetLabel(std::string(from24 ? "24-bit images" : "32-bit images") + (state.range(0) ? ", masked" : ""));
 }
-BENCHMARK(BM_BlendPartButton)->Arg(0)->Arg(1);
+BENCHMARK(BM_BlendPartButton)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
 
 // The whole face as one part: the map of a full-face blend is all one color.
 void BM_BlendPartWholeFace(benchmark::State& state)

@@ -1,0 +1,282 @@
+// The layered surface reads stored 24- and 32-bit rows directly, widens and
+// mixes whole rows and takes vector shortcuts; whatever the image format, the
+// mask or the row alignment, every pixel must land as the per-pixel formula
+// computed from DIBColorLookup says.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BmpFixture.h"
+#include "bitmap/DIBColorLookup.h"
+#include "bitmap/DIBSurface32.h"
+#include "bitmap/SurfaceKernels.h"
+
+namespace {
+
+struct Format {
+    const char* name;
+    BmpFixture fixture;
+    // Raw values a pixel may take: palette indices, stored words or 0xRRGGBB.
+    uint32_t valueMask;
+    int paletteSize;
+};
+
+std::vector<Format> AllFormats()
+{
+    std::vector<Format> formats;
+    auto add = [&formats](const char* name, int bitCount, uint32_t valueMask, int paletteSize) -> BmpFixture& {
+        Format f{name, BmpFixture(), valueMask, paletteSize};
+        f.fixture.bitCount = bitCount;
+        for (int i = 0; i < paletteSize; ++i)
+            f.fixture.palette.push_back(uint32_t(i + 1) * 0x2F1B57u & 0xFFFFFF);
+        formats.push_back(f);
+        return formats.back().fixture;
+    };
+    add("1-bit", 1, 0x1, 2);
+    add("4-bit", 4, 0xF, 16);
+    add("8-bit", 8, 0xFF, 256);
+    add("16-bit 5-5-5", 16, 0xFFFF, 0);
+    BmpFixture& f565 = add("16-bit bit fields 5-6-5", 16, 0xFFFF, 0);
+    f565.compression = 3;
+    f565.trailingMasks = {0xF800, 0x07E0, 0x001F};
+    add("24-bit", 24, 0xFFFFFF, 0);
+    add("24-bit top-down", 24, 0xFFFFFF, 0).height = -1;
+    add("plain 32-bit", 32, 0xFFFFFFFF, 0);
+    add("plain 32-bit top-down", 32, 0xFFFFFFFF, 0).height = -1;
+    BmpFixture& opaque32 = add("32-bit bit fields without alpha", 32, 0xFFFFFFFF, 0);
+    opaque32.compression = 3;
+    opaque32.headerSize = 56;
+    opaque32.headerMasks[0] = 0x00FF0000;
+    opaque32.headerMasks[1] = 0x0000FF00;
+    opaque32.headerMasks[2] = 0x000000FF;
+    BmpFixture& redLow = add("32-bit bit fields, red low", 32, 0xFFFFFFFF, 0);
+    redLow.compression = 3;
+    redLow.headerSize = 56;
+    redLow.headerMasks[0] = 0x000000FF;
+    redLow.headerMasks[1] = 0x0000FF00;
+    redLow.headerMasks[2] = 0x00FF0000;
+    redLow.headerMasks[3] = 0xFF000000;
+    return formats;
+}
+
+const int kWidth = 41;
+const int kHeight = 3;
+
+// Mostly random pixels; the first columns of 32-bit images are opaque so that
+// whole opaque runs occur next to translucent and fully transparent pixels.
+void LoadRandom(DIBitmap& bitmap, const Format& format, uint32_t seed)
+{
+    BmpFixture fixture = format.fixture;
+    fixture.width = kWidth;
+    fixture.height = format.fixture.height < 0 ? -kHeight : kHeight;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        uint32_t value = (seed >> 7) ^ (seed << 13);
+        if (i % kWidth < 20)
+            value |= 0xFF000000;
+        else if (i % 9 == 0)
+            value &= 0x00FFFFFF;
+        fixture.pixels.push_back(format.paletteSize ? value % uint32_t(format.paletteSize) : value & format.valueMask);
+    }
+    LoadFixture(bitmap, fixture.Build());
+}
+
+// Pixels repeating a few values, so maps and color keys match often.
+void LoadPattern(DIBitmap& bitmap, const Format& format)
+{
+    BmpFixture fixture = format.fixture;
+    fixture.width = kWidth;
+    fixture.height = format.fixture.height < 0 ? -kHeight : kHeight;
+    const uint32_t values[3] = {0xFFC0A080u, 0x80402010u, 0xFF0000FFu};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint32_t value = values[(x < 24 ? 0 : x * 7 + y) % 3];
+            fixture.pixels.push_back(format.paletteSize ? value % uint32_t(format.paletteSize) : value & format.valueMask);
+        }
+    LoadFixture(bitmap, fixture.Build());
+}
+
+// Full runs, a cut-out run and soft values.
+AlphaMask* MakeMask(int width, int height)
+{
+    AlphaMask* mask = new AlphaMask(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (x >= 20 && x < 38)
+                mask->SetValue(x, y, 0);
+            else if (x >= 38 || x % 5 == 1)
+                mask->SetValue(x, y, (unsigned char)(x * 37 + y * 11));
+        }
+    return mask;
+}
+
+const unsigned char kUntouched = 0x5A;
+
+struct Expected {
+    bool drawn;
+    unsigned blue, green, red, alpha;
+};
+
+// Draws with draw onto a surface filled with kUntouched (with and without a
+// mask) and compares every pixel with expect(source x, source y, mask value).
+template <class Draw, class Expect>
+void CheckEveryPixel(Draw draw, Expect expect)
+{
+    const SurfaceRect source{1, 0, kWidth - 1, kHeight - 1};
+    const SurfacePoint destination{2, 1};
+    for (bool masked : {false, true}) {
+        SCOPED_TRACE(masked ? "masked" : "unmasked");
+        DIBSurface32 surface;
+        surface.Create(kWidth + 3, kHeight + 2);
+        memset(surface.GetPixels(), kUntouched, surface.GetStride() * size_t(surface.GetHeight()));
+        AlphaMask* mask = masked ? MakeMask(surface.GetWidth(), surface.GetHeight()) : nullptr;
+        surface.SetAlphaMask(mask);
+        draw(surface, destination, source);
+        for (int wy = 0; wy < surface.GetHeight(); ++wy) {
+            for (int wx = 0; wx < surface.GetWidth(); ++wx) {
+                int sx = wx - destination.x + source.left;
+                int sy = wy - destination.y + source.top;
+                bool inside = sx >= source.left && sx <= source.right && sy >= source.top && sy <= source.bottom;
+                Expected e{false, 0, 0, 0, 0};
+                if (inside)
+                    e = expect(sx, sy, mask ? mask->GetValue(wx, wy) : 255u);
+                const unsigned char* p =
+                    surface.GetPixels() + size_t(surface.GetHeight() - 1 - wy) * surface.GetStride() + wx * 4;
+                std::vector<int> actual(p, p + 4);
+                std::vector<int> wanted = e.drawn ? std::vector<int>{int(e.blue), int(e.green), int(e.red), int(e.alpha)}
+                                                  : std::vector<int>(4, kUntouched);
+                ASSERT_EQ(wanted, actual) << "window pixel " << wx << "," << wy;
+            }
+        }
+    }
+}
+
+Expected Premultiplied(const ColorValue& s, unsigned coverage)
+{
+    unsigned a = coverage * s.alpha / 255;
+    return Expected{true, s.blue * a / 255, s.green * a / 255, s.red * a / 255, a};
+}
+
+TEST(SurfaceFastPathTest, CopiesOfEveryFormatLandByTheFormula)
+{
+    std::vector<Format> formats = AllFormats();
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const Format& format = formats[i];
+        const Format& mapFormat = formats[(i + 2) % formats.size()];
+        SCOPED_TRACE(std::string(format.name) + " on a " + mapFormat.name + " map");
+        DIBitmap image, map, pattern;
+        LoadRandom(image, format, uint32_t(i) * 977u + 1);
+        LoadPattern(map, mapFormat);
+        LoadPattern(pattern, format);
+        DIBColorLookup imagePixels(image), mapPixels(map), patternPixels(pattern);
+        const ColorValue part = mapPixels.GetColorAt(0, 0);
+        const ColorValue key = patternPixels.GetColorAt(0, 0);
+
+        {
+            SCOPED_TRACE("CopyWhole");
+            CheckEveryPixel([&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyWhole(d, image, r); },
+                            [&](int x, int y, unsigned m) { return Premultiplied(imagePixels.GetColorAt(x, y), m); });
+        }
+        {
+            SCOPED_TRACE("CopyPart");
+            CheckEveryPixel(
+                [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyPart(d, map, image, part, r); },
+                [&](int x, int y, unsigned m) {
+                    return mapPixels.GetColorAt(x, y) == part ? Premultiplied(imagePixels.GetColorAt(x, y), m)
+                                                              : Expected{false, 0, 0, 0, 0};
+                });
+        }
+        {
+            SCOPED_TRACE("CopyColorKeyed");
+            CheckEveryPixel(
+                [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyColorKeyed(d, pattern, r, key); },
+                [&](int x, int y, unsigned m) {
+                    ColorValue c = patternPixels.GetColorAt(x, y);
+                    return c != key ? Premultiplied(c, m) : Expected{false, 0, 0, 0, 0};
+                });
+        }
+    }
+}
+
+TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
+{
+    std::vector<Format> formats = AllFormats();
+    const int levels[] = {0, 1, 77, 128, 255, 256, 300};
+    for (size_t i = 0; i < formats.size(); ++i) {
+        for (size_t shift : {size_t(0), size_t(3)}) {
+            const Format& formatA = formats[i];
+            const Format& formatB = formats[(i + shift) % formats.size()];
+            const Format& mapFormat = formats[(i + 5) % formats.size()];
+            DIBitmap a, b, map;
+            LoadRandom(a, formatA, uint32_t(i) * 31u + 7);
+            LoadRandom(b, formatB, uint32_t(i) * 131u + 3);
+            LoadPattern(map, mapFormat);
+            DIBColorLookup pixelsA(a), pixelsB(b), mapPixels(map);
+            const ColorValue part = mapPixels.GetColorAt(0, 0);
+            for (int level : levels) {
+                SCOPED_TRACE(std::string(formatA.name) + " over " + formatB.name + " on a " + mapFormat.name +
+                             " map, level " + std::to_string(level));
+                unsigned weightA = level > 256 ? 256 : unsigned(level);
+                unsigned weightB = 256 - weightA;
+                CheckEveryPixel(
+                    [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) {
+                        s.BlendPart(d, map, a, b, part, r, level);
+                    },
+                    [&](int x, int y, unsigned m) {
+                        if (mapPixels.GetColorAt(x, y) != part)
+                            return Expected{false, 0, 0, 0, 0};
+                        ColorValue ca = pixelsA.GetColorAt(x, y), cb = pixelsB.GetColorAt(x, y);
+                        unsigned alpha = ((cb.alpha * weightB + weightA * ca.alpha) >> 8) * m / 255;
+                        auto mix = [&](unsigned vb, unsigned va) { return ((vb * weightB + weightA * va) >> 8) * alpha / 255; };
+                        return Expected{true, mix(cb.blue, ca.blue), mix(cb.green, ca.green), mix(cb.red, ca.red), alpha};
+                    });
+            }
+        }
+    }
+}
+
+// The vector loops and their portable twins must agree with the plain formula at
+// every length and alignment, since each build runs only one of them inside the
+// surface.
+TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
+{
+    std::vector<unsigned char> source(64 * 3 + 8);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = (unsigned char)(i * 151 + 17);
+    std::vector<unsigned char> coverage(64);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = i < 16 ? 255 : i < 24 ? 0 : (unsigned char)(i * 29 + (i % 3 ? 0 : 255));
+    for (int offset = 0; offset < 4; ++offset) {
+        for (int count = 0; count <= 40; ++count) {
+            SCOPED_TRACE(std::to_string(count) + " pixels from byte " + std::to_string(offset));
+            const unsigned char* s = source.data() + offset;
+            std::vector<unsigned char> expected(size_t(count) * 4);
+            for (int x = 0; x < count; ++x) {
+                expected[x * 4] = s[x * 3];
+                expected[x * 4 + 1] = s[x * 3 + 1];
+                expected[x * 4 + 2] = s[x * 3 + 2];
+                expected[x * 4 + 3] = 255;
+            }
+            std::vector<unsigned char> vector(size_t(count) * 4 + 4, 0xEE), portable(size_t(count) * 4 + 4, 0xEE);
+            SurfaceKernels::ExpandBGR(vector.data(), s, count);
+            SurfaceKernels::ExpandBGRPortable(portable.data(), s, count);
+            EXPECT_EQ(expected, std::vector<unsigned char>(vector.begin(), vector.begin() + count * 4));
+            EXPECT_EQ(vector, portable);
+            EXPECT_EQ(0xEE, vector[size_t(count) * 4]);
+
+            const unsigned char* covered = coverage.data() + offset * 3;
+            for (int x = 0; x < count; ++x) {
+                for (int k = 0; k < 4; ++k)
+                    expected[x * 4 + k] = (unsigned char)(expected[x * 4 + k] * covered[x] / 255);
+            }
+            SurfaceKernels::CoverOpaque(vector.data(), count, covered);
+            SurfaceKernels::CoverOpaquePortable(portable.data(), count, covered);
+            EXPECT_EQ(expected, std::vector<unsigned char>(vector.begin(), vector.begin() + count * 4));
+            EXPECT_EQ(vector, portable);
+        }
+    }
+}
+
+}  // namespace
