@@ -191,13 +191,20 @@ void DIBSurface32::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
     if (!ClipSpan(destination, source, imagePixels.GetWidth(), imagePixels.GetHeight(), span))
         return;
     ScratchBytes coverageRow(size_t(span.columns));
+    bool opaque = imagePixels.IsOpaque();
     for (int y = span.rows - 1; y >= 0; --y) {
         int windowY = span.destinationY + y;
+        int sourceY = span.sourceTop + y;
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        // Rows land as they are read and are premultiplied where they stand.
-        imagePixels.ReadInto(span.sourceLeft, span.sourceTop + y, span.columns, d);
-        PremultiplyInPlace(d, span.columns, coverage, imagePixels.IsOpaque());
+        if (opaque) {
+            // Opaque rows land as they are read and take the coverage where they stand.
+            imagePixels.ReadInto(span.sourceLeft, sourceY, span.columns, d);
+            PremultiplyInPlace(d, span.columns, coverage, true);
+        } else {
+            SurfaceKernels::Premultiply(d, imagePixels.Read(span.sourceLeft, sourceY, span.columns), span.columns,
+                                        coverage);
+        }
     }
 }
 
