@@ -1,6 +1,7 @@
 // BMP files arrive with downloaded covers. Both loading roads (from a file and
 // from memory) must agree, and every pixel of a loaded bitmap is read through
 // each reading road of DIBColorLookup, which must agree with one another too.
+// A loaded bitmap is then drawn onto both window surfaces by every operation.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "FuzzSupport.h"
 #include "bitmap/BMPFileLoader.h"
 #include "bitmap/DIBColorLookup.h"
+#include "bitmap/DIBSurface24.h"
+#include "bitmap/DIBSurface32.h"
 #include "bitmap/DIBitmap.h"
 
 namespace {
@@ -73,6 +76,33 @@ void ReadEveryPixel(const DIBitmap& bitmap)
     FUZZ_CHECK(off[0] == kBlack && off[1] == kBlack && off[2] == kBlack);
 }
 
+// The bitmap serves as image and as map, with the color of its first pixel, on
+// surfaces smaller than most pictures, at offsets that clip on every side.
+void DrawOnSurfaces(const DIBitmap& bitmap)
+{
+    DIBColorLookup lookup(bitmap);
+    ColorValue key = lookup.GetColorAt(0, 0);
+    SurfaceRect whole{0, 0, bitmap.GetWidth() - 1, bitmap.GetHeight() - 1};
+    SurfaceRect inner{1, 1, bitmap.GetWidth() / 2, bitmap.GetHeight() / 2};
+    const SurfacePoint destinations[] = {{0, 0}, {-3, -2}, {5, 4}};
+    DIBSurface32 layered;
+    DIBSurface24 plain;
+    DIBSurface* surfaces[] = {&layered, &plain};
+    for (DIBSurface* surface : surfaces) {
+        surface->Create(17, 13);
+        for (const SurfacePoint& at : destinations) {
+            for (const SurfaceRect& source : {whole, inner}) {
+                surface->CopyWhole(at, bitmap, source);
+                surface->CopyPart(at, bitmap, bitmap, key, source);
+                surface->BlendPart(at, bitmap, bitmap, bitmap, key, source, 100);
+                surface->CopyColorKeyed(at, bitmap, source, key);
+            }
+        }
+        // The surface reads back through the same reader as any bitmap.
+        ReadEveryPixel(surface->GetDIBitmap());
+    }
+}
+
 bool SameBlocks(const DIBitmap& a, const DIBitmap& b)
 {
     return a.GetInfoSize() == b.GetInfoSize() && a.GetBitsSize() == b.GetBitsSize() &&
@@ -106,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(SameBlocks(fromMemory, fromFile));
     FUZZ_CHECK(fromMemory.GetHeaderSize() >= 40);
     ReadEveryPixel(fromMemory);
+    DrawOnSurfaces(fromMemory);
     return 0;
 }
