@@ -33,6 +33,20 @@ void PremultiplyInPlace(unsigned char* pixels, int count, const unsigned char* c
         SurfaceKernels::CoverOpaque(pixels, count, coverage);
 }
 
+// Reads count pixels of an opaque or translucent image row premultiplied by
+// coverage into d.
+void ReadPremultiplied(SurfaceRowReader& reader, int x, int y, int count, const unsigned char* coverage,
+                       unsigned char* d)
+{
+    const unsigned char* stored = coverage ? reader.StoredBGR(x, y, count) : nullptr;
+    if (stored) {
+        SurfaceKernels::ExpandBGRCovered(d, stored, count, coverage);
+        return;
+    }
+    reader.ReadInto(x, y, count, d);
+    PremultiplyInPlace(d, count, coverage, reader.IsOpaque());
+}
+
 class ScratchBytes {
 public:
     explicit ScratchBytes(size_t size)
@@ -108,8 +122,7 @@ void DIBSurface32::CopyPart(const SurfacePoint& destination, const DIBitmap& map
         int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
-        imagePixels.ReadInto(span.sourceLeft, sourceY, span.columns, pixels);
-        PremultiplyInPlace(pixels, span.columns, coverage, imagePixels.IsOpaque());
+        ReadPremultiplied(imagePixels, span.sourceLeft, sourceY, span.columns, coverage, pixels);
         SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, pixels,
                                    mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
                                    true);
@@ -143,13 +156,16 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
         if (storedA && storedB) {
             // Mixing is the same for every byte, so 24-bit rows mix before they widen.
             SurfaceKernels::Mix(mixedBGR, storedA, storedB, span.columns * 3, weightA);
-            SurfaceKernels::ExpandBGR(mixed, mixedBGR, span.columns);
+            if (coverage)
+                SurfaceKernels::ExpandBGRCovered(mixed, mixedBGR, span.columns, coverage);
+            else
+                SurfaceKernels::ExpandBGR(mixed, mixedBGR, span.columns);
         } else {
             const unsigned char* rowA = pixelsA.Read(span.sourceLeft, sourceY, span.columns);
             const unsigned char* rowB = pixelsB.Read(span.sourceLeft, sourceY, span.columns);
             SurfaceKernels::Mix(mixed, rowA, rowB, span.columns * 4, weightA);
+            PremultiplyInPlace(mixed, span.columns, coverage, opaque);
         }
-        PremultiplyInPlace(mixed, span.columns, coverage, opaque);
         SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, mixed,
                                    mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
                                    true);
@@ -198,9 +214,8 @@ void DIBSurface32::CopyWhole(const SurfacePoint& destination, const DIBitmap& im
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
         if (opaque) {
-            // Opaque rows land as they are read and take the coverage where they stand.
-            imagePixels.ReadInto(span.sourceLeft, sourceY, span.columns, d);
-            PremultiplyInPlace(d, span.columns, coverage, true);
+            // Opaque rows land as they are read and take the coverage on the way.
+            ReadPremultiplied(imagePixels, span.sourceLeft, sourceY, span.columns, coverage, d);
         } else {
             SurfaceKernels::Premultiply(d, imagePixels.Read(span.sourceLeft, sourceY, span.columns), span.columns,
                                         coverage);

@@ -48,32 +48,68 @@ inline unsigned Covered(const unsigned char* coverage, int x, unsigned alpha)
 
 const uint64_t kAllSet = ~uint64_t(0);
 
+#if VEMORA_SSE2
+// Four pixels of twelve bytes blue, green, red as sixteen bytes with alpha 255.
+// Sixteen bytes are loaded, so four bytes past the pixels must be readable.
+inline __m128i WidenFour(const unsigned char* s)
+{
+    const __m128i colors = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
+    const __m128i shifted = _mm_set_epi32(int(0xFFFFFFFFu), 0, int(0xFFFFFFFFu), 0);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    // Pixels 0, 1 in the low half and 2, 3 in the high half, each pair as six
+    // bytes at the bottom of 64 bits; the second of each pair moves up one byte.
+    __m128i pairs = _mm_unpacklo_epi64(v, _mm_srli_si128(v, 6));
+    __m128i second = _mm_and_si128(_mm_or_si128(_mm_slli_epi64(pairs, 8), alpha), shifted);
+    __m128i first = _mm_or_si128(_mm_and_si128(pairs, colors), alpha);
+    return _mm_or_si128(first, second);
+}
+
+// Four opaque pixels with every byte scaled by its pixel's coverage byte (the
+// four bytes of covered, lowest first) over 255.
+inline __m128i CoverFour(__m128i pixels, uint32_t covered)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    __m128i factors = _mm_cvtsi32_si128(int(covered));
+    factors = _mm_unpacklo_epi8(factors, factors);
+    factors = _mm_unpacklo_epi16(factors, factors);
+    __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(factors, zero));
+    __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(factors, zero));
+    low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, one), _mm_srli_epi16(low, 8)), 8);
+    high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
 }  // namespace
 
 namespace SurfaceKernels {
 
 void ExpandBGR(unsigned char* d, const unsigned char* s, int count)
 {
-#if VEMORA_SSE2
-    const __m128i colors = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
-    const __m128i shifted = _mm_set_epi32(int(0xFFFFFFFFu), 0, int(0xFFFFFFFFu), 0);
-    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
     int x = 0;
-    // Sixteen bytes are loaded for the twelve of four pixels, so the loop stops
-    // while two more pixels remain.
-    for (; x + 6 <= count; x += 4, s += 12, d += 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        // Pixels 0, 1 in the low half and 2, 3 in the high half, each pair as
-        // six bytes at the bottom of 64 bits; the second of each pair moves up by one byte.
-        __m128i pairs = _mm_unpacklo_epi64(v, _mm_srli_si128(v, 6));
-        __m128i second = _mm_and_si128(_mm_or_si128(_mm_slli_epi64(pairs, 8), alpha), shifted);
-        __m128i first = _mm_or_si128(_mm_and_si128(pairs, colors), alpha);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(first, second));
-    }
-    ExpandBGRPortable(d, s, count - x);
-#else
-    ExpandBGRPortable(d, s, count);
+#if VEMORA_SSE2
+    for (; x + 6 <= count; x += 4, s += 12, d += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), WidenFour(s));
 #endif
+    ExpandBGRPortable(d, s, count - x);
+}
+
+void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+{
+    int x = 0;
+#if VEMORA_SSE2
+    for (; x + 6 <= count; x += 4, s += 12, d += 16) {
+        __m128i pixels = WidenFour(s);
+        uint32_t covered = Load32(coverage + x);
+        if (covered != 0xFFFFFFFF)
+            pixels = CoverFour(pixels, covered);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixels);
+    }
+#endif
+    ExpandBGRPortable(d, s, count - x);
+    CoverOpaque(d, count - x, coverage + x);
 }
 
 void ExpandBGRPortable(unsigned char* d, const unsigned char* s, int count)
@@ -150,19 +186,9 @@ void CoverOpaque(unsigned char* d, int count, const unsigned char* coverage)
             continue;
         }
 #if VEMORA_SSE2
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i one = _mm_set1_epi16(1);
         for (int i = 0; i < 8; i += 4) {
-            // The four coverage bytes, each repeated for the four bytes of its pixel.
-            __m128i factors = _mm_cvtsi32_si128(int(Load32(coverage + x + i)));
-            factors = _mm_unpacklo_epi8(factors, factors);
-            factors = _mm_unpacklo_epi16(factors, factors);
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i * 4));
-            __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(factors, zero));
-            __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(factors, zero));
-            low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, one), _mm_srli_epi16(low, 8)), 8);
-            high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i * 4), _mm_packus_epi16(low, high));
+            __m128i* at = reinterpret_cast<__m128i*>(q + i * 4);
+            _mm_storeu_si128(at, CoverFour(_mm_loadu_si128(at), Load32(coverage + x + i)));
         }
 #else
         CoverOpaquePortable(q, 8, coverage + x);

@@ -24,6 +24,10 @@ void FromColors(unsigned char* destination, const ColorValue* source, int count)
 void Premultiply(unsigned char* destination, const unsigned char* source, int count,
                  const unsigned char* coverage);
 
+// ExpandBGR followed by CoverOpaque, in one pass where vector instructions allow.
+void ExpandBGRCovered(unsigned char* destination, const unsigned char* source, int count,
+                      const unsigned char* coverage);
+
 // Pixels that are all opaque (alpha 255) premultiplied in place by coverage:
 // alpha becomes the coverage and each color c × coverage / 255.
 void CoverOpaque(unsigned char* pixels, int count, const unsigned char* coverage);

@@ -275,6 +275,9 @@ TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
             SurfaceKernels::CoverOpaquePortable(portable.data(), count, covered);
             EXPECT_EQ(expected, std::vector<unsigned char>(vector.begin(), vector.begin() + count * 4));
             EXPECT_EQ(vector, portable);
+            std::vector<unsigned char> onePass(size_t(count) * 4 + 4, 0xEE);
+            SurfaceKernels::ExpandBGRCovered(onePass.data(), s, count, covered);
+            EXPECT_EQ(vector, onePass);
         }
     }
 }
