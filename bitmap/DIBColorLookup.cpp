@@ -42,7 +42,6 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
       width(0),
       height(0),
       stride(0),
-      bits(nullptr),
       bottomUp(false)
 {
     for (ColorValue& entry : palette)
@@ -52,7 +51,6 @@ DIBColorLookup::DIBColorLookup(const DIBitmap& bitmap)
     width = bitmap.GetWidth();
     height = bitmap.GetHeight();
     stride = bitmap.GetStride();
-    bits = static_cast<const unsigned char*>(bitmap.GetBits());
     bottomUp = bitmap.IsBottomUp();
 
     size_t headerSize = bitmap.GetHeaderSize();
@@ -110,7 +108,7 @@ const unsigned char* DIBColorLookup::GetStoredPixels(int x, int y, int count) co
     if (layout == LayoutOther || x < 0 || y < 0 || y >= height || count < 0 || count > width - x)
         return nullptr;
     size_t row = bottomUp ? size_t(height - 1 - y) : size_t(y);
-    return bits + row * stride + size_t(x) * (bitCount / 8);
+    return static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + size_t(x) * (bitCount / 8);
 }
 
 ColorValue DIBColorLookup::MaskedColor(uint32_t value) const
@@ -133,7 +131,7 @@ void DIBColorLookup::MoveTo(int x, int y)
     }
     size_t row = bottomUp ? size_t(height - 1 - y) : size_t(y);
     size_t bitOffset = size_t(x) * size_t(bitCount);
-    position = bits + row * stride + bitOffset / 8;
+    position = static_cast<const unsigned char*>(bitmap.GetBits()) + row * stride + bitOffset / 8;
     bitIndex = unsigned(bitOffset % 8);
     remaining = width - x;
 }

@@ -61,6 +61,5 @@ private:
     int height;
     size_t stride;
     // Looked up once, as rows are located many times per drawing call.
-    const unsigned char* bits;
     bool bottomUp;
 };
