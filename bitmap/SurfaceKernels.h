@@ -1,9 +1,10 @@
 #pragma once
 // The inner loops of the 32-bit premultiplied surface. They work on rows of
 // pixels stored as blue, green, red, alpha bytes, one operation over a whole row
-// at a time, as plain loops that treat every byte alike so that compilers turn
-// them into vector code; the result of every pixel is exactly that of the
-// per-pixel formula. Internal to the surfaces.
+// at a time: mostly plain loops that treat every byte alike so that compilers
+// turn them into vector code, and SSE2 for widening 24-bit rows and applying
+// coverage where the target has it, with portable twins elsewhere. The result of
+// every pixel is exactly that of the per-pixel formula. Internal to the surfaces.
 #include "bitmap/ColorValue.h"
 
 namespace SurfaceKernels {
