@@ -33,8 +33,8 @@ void PremultiplyInPlace(unsigned char* pixels, int count, const unsigned char* c
         SurfaceKernels::CoverOpaque(pixels, count, coverage);
 }
 
-// Reads count pixels of an opaque or translucent image row premultiplied by
-// coverage into d.
+// count pixels of row y from x on into d as the surface stores them:
+// premultiplied, and scaled by coverage when there is one.
 void ReadPremultiplied(SurfaceRowReader& reader, int x, int y, int count, const unsigned char* coverage,
                        unsigned char* d)
 {
