@@ -100,6 +100,16 @@ void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const
 {
     int x = 0;
 #if VEMORA_SSE2
+    // Runs of sixteen fully covered pixels, the most of a face, are only widened.
+    for (; x + 18 <= count; x += 16, s += 48, d += 64) {
+        bool covered = (Load64(coverage + x) & Load64(coverage + x + 8)) == kAllSet;
+        for (int i = 0; i < 16; i += 4) {
+            __m128i pixels = WidenFour(s + i * 3);
+            if (!covered)
+                pixels = CoverFour(pixels, Load32(coverage + x + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), pixels);
+        }
+    }
     for (; x + 6 <= count; x += 4, s += 12, d += 16) {
         __m128i pixels = WidenFour(s);
         uint32_t covered = Load32(coverage + x);
