@@ -122,10 +122,16 @@ void DIBSurface32::CopyPart(const SurfacePoint& destination, const DIBitmap& map
         int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
+        const unsigned char* mapBGR = mapPixels.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        const unsigned char* imageBGR = imagePixels.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        if (mapBGR && imageBGR) {
+            SurfaceKernels::StoreWhereBGR(d, imageBGR, mapBGR, span.columns, color, coverage);
+            continue;
+        }
         ReadPremultiplied(imagePixels, span.sourceLeft, sourceY, span.columns, coverage, pixels);
-        SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, pixels,
-                                   mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
-                                   true);
+        SurfaceKernels::StoreWhere(d, pixels, mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns,
+                                   color, true);
     }
 }
 
@@ -151,11 +157,17 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
         int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
         const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
         const unsigned char* storedA = pixelsA.StoredBGR(span.sourceLeft, sourceY, span.columns);
         const unsigned char* storedB = pixelsB.StoredBGR(span.sourceLeft, sourceY, span.columns);
         if (storedA && storedB) {
             // Mixing is the same for every byte, so 24-bit rows mix before they widen.
             SurfaceKernels::Mix(mixedBGR, storedA, storedB, span.columns * 3, weightA);
+            const unsigned char* mapBGR = mapPixels.StoredBGR(span.sourceLeft, sourceY, span.columns);
+            if (mapBGR) {
+                SurfaceKernels::StoreWhereBGR(d, mixedBGR, mapBGR, span.columns, color, coverage);
+                continue;
+            }
             if (coverage)
                 SurfaceKernels::ExpandBGRCovered(mixed, mixedBGR, span.columns, coverage);
             else
@@ -166,9 +178,8 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
             SurfaceKernels::Mix(mixed, rowA, rowB, span.columns * 4, weightA);
             PremultiplyInPlace(mixed, span.columns, coverage, opaque);
         }
-        SurfaceKernels::StoreWhere(RowAt(windowY) + size_t(span.destinationX) * 4, mixed,
-                                   mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns, color,
-                                   true);
+        SurfaceKernels::StoreWhere(d, mixed, mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns,
+                                   color, true);
     }
 }
 

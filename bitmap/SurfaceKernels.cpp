@@ -239,4 +239,46 @@ void StoreWhere(unsigned char* d, const unsigned char* pixels, const unsigned ch
     }
 }
 
+void StoreWhereBGR(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
+                   const ColorValue& color, const unsigned char* coverage)
+{
+    int x = 0;
+#if VEMORA_SSE2
+    const __m128i key = _mm_set1_epi32(int(uint32_t(color.blue) | (uint32_t(color.green) << 8) |
+                                           (uint32_t(color.red) << 16) | (uint32_t(color.alpha) << 24)));
+    for (; x + 6 <= count; x += 4, pixels += 12, keys += 12, d += 16) {
+        // Widened keys carry alpha 255, as the reader gives them.
+        __m128i chosen = _mm_cmpeq_epi32(WidenFour(keys), key);
+        if (_mm_movemask_epi8(chosen) == 0)
+            continue;
+        __m128i widened = WidenFour(pixels);
+        if (coverage) {
+            uint32_t covered = Load32(coverage + x);
+            if (covered != 0xFFFFFFFF)
+                widened = CoverFour(widened, covered);
+        }
+        __m128i* at = reinterpret_cast<__m128i*>(d);
+        __m128i kept = _mm_andnot_si128(chosen, _mm_loadu_si128(at));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(chosen, widened), kept));
+    }
+#endif
+    StoreWhereBGRPortable(d, pixels, keys, count - x, color, coverage ? coverage + x : nullptr);
+}
+
+void StoreWhereBGRPortable(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
+                           const ColorValue& color, const unsigned char* coverage)
+{
+    if (color.alpha != 255)
+        return;
+    for (int x = 0; x < count; ++x, pixels += 3, keys += 3, d += 4) {
+        if (keys[0] != color.blue || keys[1] != color.green || keys[2] != color.red)
+            continue;
+        unsigned char covered = coverage ? coverage[x] : 255;
+        d[0] = Scale(pixels[0], covered);
+        d[1] = Scale(pixels[1], covered);
+        d[2] = Scale(pixels[2], covered);
+        d[3] = covered;
+    }
+}
+
 }  // namespace SurfaceKernels

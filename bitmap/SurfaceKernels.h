@@ -43,4 +43,12 @@ void Mix(unsigned char* destination, const unsigned char* a, const unsigned char
 void StoreWhere(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys, int count,
                 const ColorValue& color, bool equal);
 
+// Both rows stored as blue, green, red (alpha 255): the pixels whose key equals
+// color land widened and, when coverage is given, covered as CoverOpaque does.
+void StoreWhereBGR(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys, int count,
+                   const ColorValue& color, const unsigned char* coverage);
+// The same pixel by pixel in portable code, held to the same result by the tests.
+void StoreWhereBGRPortable(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys,
+                           int count, const ColorValue& color, const unsigned char* coverage);
+
 }  // namespace SurfaceKernels

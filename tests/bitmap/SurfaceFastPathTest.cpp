@@ -61,7 +61,16 @@ std::vector<Format> AllFormats()
     return formats;
 }
 
+using Surface = DIBSurface32;
+using Point = SurfacePoint;
+using Rect = SurfaceRect;
+
 const int kWidth = 41;
+
+uint32_t Raw(const Format& format, uint32_t value)
+{
+    return format.paletteSize ? value % uint32_t(format.paletteSize) : value & format.valueMask;
+}
 const int kHeight = 3;
 
 // Mostly random pixels; the first columns of 32-bit images are opaque so that
@@ -78,7 +87,7 @@ void LoadRandom(DIBitmap& bitmap, const Format& format, uint32_t seed)
             value |= 0xFF000000;
         else if (i % 9 == 0)
             value &= 0x00FFFFFF;
-        fixture.pixels.push_back(format.paletteSize ? value % uint32_t(format.paletteSize) : value & format.valueMask);
+        fixture.pixels.push_back(Raw(format, value));
     }
     LoadFixture(bitmap, fixture.Build());
 }
@@ -93,7 +102,7 @@ void LoadPattern(DIBitmap& bitmap, const Format& format)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             uint32_t value = values[(x < 24 ? 0 : x * 7 + y) % 3];
-            fixture.pixels.push_back(format.paletteSize ? value % uint32_t(format.paletteSize) : value & format.valueMask);
+            fixture.pixels.push_back(Raw(format, value));
         }
     LoadFixture(bitmap, fixture.Build());
 }
@@ -145,8 +154,9 @@ void CheckEveryPixel(Draw draw, Expect expect)
                 const unsigned char* p =
                     surface.GetPixels() + size_t(surface.GetHeight() - 1 - wy) * surface.GetStride() + wx * 4;
                 std::vector<int> actual(p, p + 4);
-                std::vector<int> wanted = e.drawn ? std::vector<int>{int(e.blue), int(e.green), int(e.red), int(e.alpha)}
-                                                  : std::vector<int>(4, kUntouched);
+                std::vector<int> wanted(4, kUntouched);
+                if (e.drawn)
+                    wanted = {int(e.blue), int(e.green), int(e.red), int(e.alpha)};
                 ASSERT_EQ(wanted, actual) << "window pixel " << wx << "," << wy;
             }
         }
@@ -163,39 +173,43 @@ TEST(SurfaceFastPathTest, CopiesOfEveryFormatLandByTheFormula)
 {
     std::vector<Format> formats = AllFormats();
     for (size_t i = 0; i < formats.size(); ++i) {
-        const Format& format = formats[i];
-        const Format& mapFormat = formats[(i + 2) % formats.size()];
-        SCOPED_TRACE(std::string(format.name) + " on a " + mapFormat.name + " map");
-        DIBitmap image, map, pattern;
-        LoadRandom(image, format, uint32_t(i) * 977u + 1);
-        LoadPattern(map, mapFormat);
-        LoadPattern(pattern, format);
-        DIBColorLookup imagePixels(image), mapPixels(map), patternPixels(pattern);
-        const ColorValue part = mapPixels.GetColorAt(0, 0);
-        const ColorValue key = patternPixels.GetColorAt(0, 0);
+        for (size_t mapShift : {size_t(0), size_t(2)}) {
+            const Format& format = formats[i];
+            const Format& mapFormat = formats[(i + mapShift) % formats.size()];
+            SCOPED_TRACE(std::string(format.name) + " on a " + mapFormat.name + " map");
+            DIBitmap image, map, pattern;
+            LoadRandom(image, format, uint32_t(i) * 977u + 1);
+            LoadPattern(map, mapFormat);
+            LoadPattern(pattern, format);
+            DIBColorLookup imagePixels(image), mapPixels(map), patternPixels(pattern);
+            const ColorValue part = mapPixels.GetColorAt(0, 0);
+            const ColorValue key = patternPixels.GetColorAt(0, 0);
 
-        {
-            SCOPED_TRACE("CopyWhole");
-            CheckEveryPixel([&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyWhole(d, image, r); },
-                            [&](int x, int y, unsigned m) { return Premultiplied(imagePixels.GetColorAt(x, y), m); });
-        }
-        {
-            SCOPED_TRACE("CopyPart");
-            CheckEveryPixel(
-                [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyPart(d, map, image, part, r); },
-                [&](int x, int y, unsigned m) {
-                    return mapPixels.GetColorAt(x, y) == part ? Premultiplied(imagePixels.GetColorAt(x, y), m)
-                                                              : Expected{false, 0, 0, 0, 0};
-                });
-        }
-        {
-            SCOPED_TRACE("CopyColorKeyed");
-            CheckEveryPixel(
-                [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) { s.CopyColorKeyed(d, pattern, r, key); },
-                [&](int x, int y, unsigned m) {
-                    ColorValue c = patternPixels.GetColorAt(x, y);
-                    return c != key ? Premultiplied(c, m) : Expected{false, 0, 0, 0, 0};
-                });
+            {
+                SCOPED_TRACE("CopyWhole");
+                CheckEveryPixel([&](Surface& s, const Point& d, const Rect& r) { s.CopyWhole(d, image, r); },
+                                [&](int x, int y, unsigned m) {
+                                    return Premultiplied(imagePixels.GetColorAt(x, y), m);
+                                });
+            }
+            {
+                SCOPED_TRACE("CopyPart");
+                CheckEveryPixel(
+                    [&](Surface& s, const Point& d, const Rect& r) { s.CopyPart(d, map, image, part, r); },
+                    [&](int x, int y, unsigned m) {
+                        return mapPixels.GetColorAt(x, y) == part ? Premultiplied(imagePixels.GetColorAt(x, y), m)
+                                                                  : Expected{false, 0, 0, 0, 0};
+                    });
+            }
+            {
+                SCOPED_TRACE("CopyColorKeyed");
+                CheckEveryPixel(
+                    [&](Surface& s, const Point& d, const Rect& r) { s.CopyColorKeyed(d, pattern, r, key); },
+                    [&](int x, int y, unsigned m) {
+                        ColorValue c = patternPixels.GetColorAt(x, y);
+                        return c != key ? Premultiplied(c, m) : Expected{false, 0, 0, 0, 0};
+                    });
+            }
         }
     }
 }
@@ -208,7 +222,8 @@ TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
         for (size_t shift : {size_t(0), size_t(3)}) {
             const Format& formatA = formats[i];
             const Format& formatB = formats[(i + shift) % formats.size()];
-            const Format& mapFormat = formats[(i + 5) % formats.size()];
+            // Without a shift all three share one format.
+            const Format& mapFormat = formats[(i + (shift ? 5 : 0)) % formats.size()];
             DIBitmap a, b, map;
             LoadRandom(a, formatA, uint32_t(i) * 31u + 7);
             LoadRandom(b, formatB, uint32_t(i) * 131u + 3);
@@ -221,7 +236,7 @@ TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
                 unsigned weightA = level > 256 ? 256 : unsigned(level);
                 unsigned weightB = 256 - weightA;
                 CheckEveryPixel(
-                    [&](DIBSurface32& s, const SurfacePoint& d, const SurfaceRect& r) {
+                    [&](Surface& s, const Point& d, const Rect& r) {
                         s.BlendPart(d, map, a, b, part, r, level);
                     },
                     [&](int x, int y, unsigned m) {
@@ -229,8 +244,11 @@ TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
                             return Expected{false, 0, 0, 0, 0};
                         ColorValue ca = pixelsA.GetColorAt(x, y), cb = pixelsB.GetColorAt(x, y);
                         unsigned alpha = ((cb.alpha * weightB + weightA * ca.alpha) >> 8) * m / 255;
-                        auto mix = [&](unsigned vb, unsigned va) { return ((vb * weightB + weightA * va) >> 8) * alpha / 255; };
-                        return Expected{true, mix(cb.blue, ca.blue), mix(cb.green, ca.green), mix(cb.red, ca.red), alpha};
+                        auto mix = [&](unsigned vb, unsigned va) {
+                            return ((vb * weightB + weightA * va) >> 8) * alpha / 255;
+                        };
+                        return Expected{true, mix(cb.blue, ca.blue), mix(cb.green, ca.green), mix(cb.red, ca.red),
+                                        alpha};
                     });
             }
         }
@@ -278,6 +296,34 @@ TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
             std::vector<unsigned char> onePass(size_t(count) * 4 + 4, 0xEE);
             SurfaceKernels::ExpandBGRCovered(onePass.data(), s, count, covered);
             EXPECT_EQ(vector, onePass);
+
+            // Keys every third pixel or in a run equal the color; the rest stay.
+            std::vector<unsigned char> keys(size_t(count) * 3 + 4);
+            const ColorValue color(0x30, 0x20, 0x10);
+            for (int x = 0; x < count; ++x) {
+                bool chosen = x % 3 == 0 || (x >= 8 && x < 16);
+                keys[x * 3] = chosen ? 0x10 : 0x11;
+                keys[x * 3 + 1] = 0x20;
+                keys[x * 3 + 2] = 0x30;
+                if (!chosen) {
+                    for (int k = 0; k < 4; ++k)
+                        expected[x * 4 + k] = 0xEE;
+                }
+            }
+            for (bool withCoverage : {true, false}) {
+                std::vector<unsigned char> fast(size_t(count) * 4 + 4, 0xEE), slow(size_t(count) * 4 + 4, 0xEE);
+                const unsigned char* c = withCoverage ? covered : nullptr;
+                SurfaceKernels::StoreWhereBGR(fast.data(), s, keys.data(), count, color, c);
+                SurfaceKernels::StoreWhereBGRPortable(slow.data(), s, keys.data(), count, color, c);
+                if (withCoverage) {
+                    EXPECT_EQ(expected, std::vector<unsigned char>(fast.begin(), fast.begin() + count * 4));
+                }
+                EXPECT_EQ(fast, slow);
+            }
+            std::vector<unsigned char> untouched(size_t(count) * 4, 0xEE), translucentKey(untouched);
+            const ColorValue translucent(0x30, 0x20, 0x10, 254);
+            SurfaceKernels::StoreWhereBGR(translucentKey.data(), s, keys.data(), count, translucent, nullptr);
+            EXPECT_EQ(untouched, translucentKey);
         }
     }
 }
