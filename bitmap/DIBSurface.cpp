@@ -126,3 +126,24 @@ bool DIBSurface::ClipSpan(const SurfacePoint& destination, const SurfaceRect& so
     span.rows = int(rows);
     return true;
 }
+
+unsigned char* DIBSurface::NewInfoHeader(uint32_t headerSize, int width, int height) const
+{
+    unsigned char* info = static_cast<unsigned char*>(calloc(GetBitmapInfoSize(), 1));
+    if (!info)
+        return nullptr;
+    Put32(info, headerSize);
+    Put32(info + 4, uint32_t(width));
+    Put32(info + 8, uint32_t(height));
+    info[12] = 1;
+    info[14] = static_cast<unsigned char>(GetBitCount());
+    return info;
+}
+
+void DIBSurface::Put32(unsigned char* p, uint32_t value)
+{
+    p[0] = (unsigned char)value;
+    p[1] = (unsigned char)(value >> 8);
+    p[2] = (unsigned char)(value >> 16);
+    p[3] = (unsigned char)(value >> 24);
+}

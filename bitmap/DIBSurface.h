@@ -6,6 +6,7 @@
 // a window layer only adds the system calls around the same code. It knows no
 // window and never refreshes a screen.
 #include <cstddef>
+#include <cstdint>
 
 #include "bitmap/ColorValue.h"
 #include "bitmap/DIBitmap.h"
@@ -81,6 +82,12 @@ protected:
                   int imageHeight, Span& span) const;
     // Pixel memory of window row y (from the top).
     unsigned char* RowAt(int y) const { return pixels + size_t(height - 1 - y) * stride; }
+    // A zeroed malloc'd header block of GetBitmapInfoSize() bytes, starting with
+    // an info header of headerSize bytes for a bottom-up surface of that size and
+    // this surface's bit count; null when memory runs out.
+    unsigned char* NewInfoHeader(uint32_t headerSize, int width, int height) const;
+    // Stores value little-endian, as every field of a bitmap header.
+    static void Put32(unsigned char* p, uint32_t value);
 
 private:
     void CheckSize(int width, int height) const;

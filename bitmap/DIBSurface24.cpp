@@ -1,20 +1,11 @@
 #include "bitmap/DIBSurface24.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "bitmap/DIBColorLookup.h"
 #include "bitmap/SurfaceRowBuffer.h"
 
 namespace {
-
-void Put32(unsigned char* p, uint32_t value)
-{
-    p[0] = (unsigned char)value;
-    p[1] = (unsigned char)(value >> 8);
-    p[2] = (unsigned char)(value >> 16);
-    p[3] = (unsigned char)(value >> 24);
-}
 
 void Store(unsigned char* d, const ColorValue& s)
 {
@@ -37,14 +28,9 @@ int SmallerHeight(const DIBColorLookup& a, const DIBColorLookup& b)
 
 void* DIBSurface24::MakeBitmapInfo(int width, int height) const
 {
-    unsigned char* info = static_cast<unsigned char*>(calloc(GetBitmapInfoSize(), 1));
+    unsigned char* info = NewInfoHeader(40, width, height);
     if (!info)
         return nullptr;
-    Put32(info, 40);
-    Put32(info + 4, uint32_t(width));
-    Put32(info + 8, uint32_t(height));
-    info[12] = 1;
-    info[14] = 24;
     return info;
 }
 

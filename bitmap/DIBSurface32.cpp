@@ -1,6 +1,5 @@
 #include "bitmap/DIBSurface32.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -10,14 +9,6 @@
 #include "core/Exception.h"
 
 namespace {
-
-void Put32(unsigned char* p, uint32_t value)
-{
-    p[0] = (unsigned char)value;
-    p[1] = (unsigned char)(value >> 8);
-    p[2] = (unsigned char)(value >> 16);
-    p[3] = (unsigned char)(value >> 24);
-}
 
 int Smallest(int a, int b)
 {
@@ -71,14 +62,9 @@ DIBSurface32::~DIBSurface32() = default;
 
 void* DIBSurface32::MakeBitmapInfo(int width, int height) const
 {
-    unsigned char* info = static_cast<unsigned char*>(calloc(GetBitmapInfoSize(), 1));
+    unsigned char* info = NewInfoHeader(108, width, height);
     if (!info)
         return nullptr;
-    Put32(info, 108);
-    Put32(info + 4, uint32_t(width));
-    Put32(info + 8, uint32_t(height));
-    info[12] = 1;
-    info[14] = 32;
     Put32(info + 16, DIBitmap::CompressionBitFields);
     Put32(info + 40, 0x00FF0000);
     Put32(info + 44, 0x0000FF00);
