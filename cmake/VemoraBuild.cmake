@@ -1,6 +1,7 @@
 # Helpers shared by every subsystem, so each folder's CMakeLists stays a list of files.
 
-set(VEMORA_WARNINGS -Wall -Wextra)
+# Warnings fail the build of our own code; third-party code keeps its own flags.
+set(VEMORA_WARNINGS -Wall -Wextra -Werror)
 
 function(vemora_apply_flags target)
   target_compile_options(${target} PRIVATE ${VEMORA_WARNINGS})
