@@ -37,8 +37,9 @@ endfunction()
 # through the cross-compiling emulator, so every test exists for both platforms.
 function(vemora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vemora_gtest_main)
+  # Every test program shares one main, which reports skipped tests.
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vemora_gtest)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vemora_apply_flags(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1

@@ -11,49 +11,80 @@ deps="$top/build/deps"
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
-  libbenchmark-dev libexpat1-dev libpng-dev clang libclang-rt-14-dev dpkg-dev locales)
+  libbenchmark-dev libexpat1-dev libpng-dev clang dpkg-dev locales)
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
   xvfb xauth xdotool x11-apps imagemagick)
 
-need_install=()
-for p in "${native_pkgs[@]}" "${windows_pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || need_install+=("$p")
-done
+missing() { for p in "$@"; do dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || echo "$p"; done; }
+install_() {
+  echo "setup: installing $*"
+  sudo_ env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
+}
 
-src_list=/etc/apt/sources.list.d/vemora-src.sources
 need_update=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   sudo_ dpkg --add-architecture i386
   need_update=1
 fi
-if [ ! -f "$src_list" ]; then
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  sudo_ tee "$src_list" >/dev/null <<SRC
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
+# Sources for the Windows build's expat come from the archives this machine
+# already uses, so they carry the same security fixes as the native library.
+src_list=/etc/apt/sources.list.d/vemora-src.sources
+src_entries=$(bash "$here/debian-src-entries.sh" "$src_list")
+if [ -z "$src_entries" ]; then
+  echo "setup: no Debian archive found in the APT sources to take expat's source from" >&2
+  exit 1
+fi
+if [ "$(cat "$src_list" 2>/dev/null)" != "$src_entries" ]; then
+  printf '%s\n' "$src_entries" | sudo_ tee "$src_list" >/dev/null
   need_update=1
 fi
-if [ ! -d "$deps/expat-src" ]; then need_update=1; fi
+mapfile -t need_install < <(missing "${native_pkgs[@]}" "${windows_pkgs[@]}")
 if [ ${#need_install[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
   sudo_ apt-get update -q
 fi
 if [ ${#need_install[@]} -gt 0 ]; then
-  echo "setup: installing ${need_install[*]}"
-  sudo_ env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need_install[@]}"
+  install_ "${need_install[@]}"
+fi
+# The sanitizers' and libFuzzer's runtime belongs to the installed clang's version.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+mapfile -t need_install < <(missing "libclang-rt-$clang_major-dev")
+if [ ${#need_install[@]} -gt 0 ]; then
+  install_ "${need_install[@]}"
 fi
 
-# expat for the Windows build comes from Debian's source package; only the
-# unpacked tree is kept, and it never enters the repository.
-if [ ! -d "$deps/expat-src" ]; then
+# expat for the Windows build comes from Debian's source package, of the very
+# version installed natively; only the unpacked tree is kept, and it never
+# enters the repository.
+expat_version=$(dpkg-query -W -f='${Version}' libexpat1-dev)
+# The stamp names the native version the tree was fetched for, so a second run
+# fetches again only after the native library changed.
+stamp="$deps/expat-src.for"
+if [ ! -d "$deps/expat-src" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$expat_version" ]; then
+  rm -rf "$deps/expat-dl" "$deps/expat-src"
   mkdir -p "$deps/expat-dl"
-  (cd "$deps/expat-dl" && apt-get source -q expat)
+  [ $need_update -eq 1 ] || sudo_ apt-get update -q
+  # Where the archive lacks that version's source, the newest that downloads,
+  # with a warning: the Windows build then lacks the newer fixes.
+  fetched=
+  for v in "$expat_version" $(apt-cache showsrc expat | awk '/^Version:/ { print $2 }' | sort -rV); do
+    if (cd "$deps/expat-dl" && apt-get source -q "expat=$v" >"$deps/expat-dl.log" 2>&1); then
+      fetched=$v; break
+    fi
+  done
+  if [ -z "$fetched" ]; then
+    cat "$deps/expat-dl.log" >&2
+    echo "setup: no source of expat could be fetched" >&2
+    exit 1
+  fi
   srcdir=$(find "$deps/expat-dl" -mindepth 1 -maxdepth 1 -type d -name 'expat-*' | head -n 1)
   mv "$srcdir" "$deps/expat-src"
-  rm -rf "$deps/expat-dl"
+  rm -rf "$deps/expat-dl" "$deps/expat-dl.log"
+  echo "$expat_version" >"$stamp"
+fi
+windows_expat=$(dpkg-parsechangelog -l "$deps/expat-src/debian/changelog" -S Version)
+if [ "$windows_expat" != "$expat_version" ]; then
+  echo "setup: WARNING: the archives serve no source of expat $expat_version (installed natively);" \
+       "the Windows build uses expat $windows_expat" >&2
 fi
 
 # A Wine prefix made without any dialog: no Mono or Gecko installer prompts.
@@ -62,8 +93,13 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$top/build"
   echo "setup: creating the Wine prefix in $WINEPREFIX"
-  wineboot --init >/dev/null 2>&1 || true
-  wineserver -w || true
+  if ! wineboot --init >"$top/build/wineboot.log" 2>&1; then
+    cat "$top/build/wineboot.log" >&2
+    echo "setup: wineboot failed; the Wine prefix is not usable" >&2
+    exit 1
+  fi
+  wineserver -w
 fi
 echo "setup: done"

@@ -24,7 +24,22 @@ build_and_test() {
     echo "$name: build failed"; status=1; return
   fi
   echo "=== $name tests"
-  ctest --test-dir "$dir" --output-on-failure --timeout 600 -j "$jobs" || status=1
+  # A build that finds no tests has failed, not passed.
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 600 -j "$jobs" || status=1
+  report_skips "$dir"
+}
+
+# Every skipped test with its reason: a test that cannot run here (as root,
+# without a locale) must show, not pass silently.
+report_skips() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  local skips
+  skips=$(grep -a '^\[  SKIPPED \] [^ ]*: ' "$log" | tr -d '\r' | sed 's/^\[  SKIPPED \] /  skipped: /' | sort -u)
+  if [ -n "$skips" ]; then
+    echo "$(wc -l <<<"$skips") tests skipped in $(basename "$1"):"
+    echo "$skips"
+  fi
 }
 
 mkdir -p build
