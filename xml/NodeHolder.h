@@ -1,12 +1,11 @@
 #pragma once
 // Owns one detached DOM node, or none, and releases it when the holder ends or is
 // reset, unless release() has handed the node over first. It guards a node from
-// its creation until a tree, a field or the caller takes it: linking the node into
-// a tree is not handing it over, so call release() once the node is linked.
-// A node still linked when its holder ends is left to its tree, which destroys it
-// with the document, because Release refuses an attached node.
+// its creation until a tree, a field or the caller takes it. Linking the node into
+// a tree hands nothing over, so release() follows the link; a node still linked
+// when its holder ends is left to its tree and document, as Release refuses it.
 // The names follow std::unique_ptr on purpose: holder.release() hands the node
-// over, while the node's own holder->Release() would destroy it under the holder.
+// over, while holder->Release() would destroy it behind the holder's back.
 #include <type_traits>
 
 #include "xml/MRDNode.h"
@@ -33,7 +32,7 @@ public:
     explicit operator bool() const { return node != nullptr; }
 
     // Hands the node over to the caller and holds nothing.
-    Node* release()
+    Node* release() noexcept
     {
         Node* taken = node;
         node = nullptr;
