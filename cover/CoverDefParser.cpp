@@ -2,28 +2,8 @@
 
 #include "cover/CoverDef.h"
 #include "cover/CoverDefReader.h"
-#include "xml/MRDNode.h"
+#include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
-
-namespace {
-
-// Releases the document however reading ends.
-class DocumentGuard {
-public:
-    explicit DocumentGuard(MRDDocument* document) : document(document) {}
-    ~DocumentGuard()
-    {
-        if (document)
-            document->Release();
-    }
-    DocumentGuard(const DocumentGuard&) = delete;
-    DocumentGuard& operator=(const DocumentGuard&) = delete;
-
-private:
-    MRDDocument* document;
-};
-
-}  // namespace
 
 CoverDefParser::CoverDefParser(const std::string& languageCode) : languageCode(languageCode), coverDef(nullptr) {}
 
@@ -41,17 +21,15 @@ void CoverDefParser::Clear()
 void CoverDefParser::Parse(const char* path)
 {
     Clear();
-    MRDDocument* document = XMLDocumentLoader::LoadFile(path);
-    DocumentGuard guard(document);
-    coverDef = CoverDefReader::ReadDocument(document, languageCode);
+    NodeHolder<MRDDocument> document(XMLDocumentLoader::LoadFile(path));
+    coverDef = CoverDefReader::ReadDocument(document.get(), languageCode);
 }
 
 void CoverDefParser::ParseBuffer(const void* bytes, unsigned length)
 {
     Clear();
-    MRDDocument* document = XMLDocumentLoader::LoadBuffer(bytes, length);
-    DocumentGuard guard(document);
-    coverDef = CoverDefReader::ReadDocument(document, languageCode);
+    NodeHolder<MRDDocument> document(XMLDocumentLoader::LoadBuffer(bytes, length));
+    coverDef = CoverDefReader::ReadDocument(document.get(), languageCode);
 }
 
 CoverDef* CoverDefParser::DetachCoverDef()

@@ -3,31 +3,25 @@
 // read is written as a document the loader reads again, and writing that one
 // gives the same bytes. Re-indenting keeps the written document readable too.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "xml/DOMUtils.h"
 #include "xml/FormatDirectors.h"
-#include "xml/MRDNode.h"
+#include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
 
 namespace {
 
-struct DocumentReleaser {
-    void operator()(MRDDocument* document) const { document->Release(); }
-};
-typedef std::unique_ptr<MRDDocument, DocumentReleaser> Document;
-
-Document Load(const std::string& bytes)
+NodeHolder<MRDDocument> Load(const std::string& bytes)
 {
-    MRDDocument* document = nullptr;
-    bool loaded = FuzzRead([&] { document = XMLDocumentLoader::LoadBuffer(bytes.data(), unsigned(bytes.size())); });
+    NodeHolder<MRDDocument> document;
+    bool loaded = FuzzRead([&] { document.reset(XMLDocumentLoader::LoadBuffer(bytes.data(), unsigned(bytes.size()))); });
     if (!loaded) {
         std::fprintf(stderr, "the loader refused what the writer wrote:\n%s\n", bytes.c_str());
         std::abort();
     }
-    return Document(document);
+    return document;
 }
 
 std::string Written(const MRDDocument* document)
@@ -41,14 +35,13 @@ std::string Written(const MRDDocument* document)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MRDDocument* read = nullptr;
-    if (!FuzzRead([&] { read = XMLDocumentLoader::LoadBuffer(data, unsigned(size)); }))
+    NodeHolder<MRDDocument> document;
+    if (!FuzzRead([&] { document.reset(XMLDocumentLoader::LoadBuffer(data, unsigned(size))); }))
         return 0;
-    FUZZ_CHECK(read != nullptr);
-    Document document(read);
+    FUZZ_CHECK(document.get() != nullptr);
 
     std::string once = Written(document.get());
-    Document again = Load(once);
+    NodeHolder<MRDDocument> again = Load(once);
     FUZZ_CHECK(Written(again.get()) == once);
 
     SettingFormatDirector settingLayout;

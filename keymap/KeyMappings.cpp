@@ -1,7 +1,7 @@
 #include "keymap/KeyMappings.h"
 
 #include <cstdlib>
-#include <memory>
+#include <utility>
 
 #include "core/AtomicFileWriter.h"
 #include "core/ComponentExceptions.h"
@@ -12,12 +12,6 @@
 #include "xml/XMLDocumentLoader.h"
 
 namespace {
-
-struct NodeReleaser {
-    void operator()(MRDNode* node) const { node->Release(); }
-};
-typedef std::unique_ptr<MRDDocument, NodeReleaser> DocumentHolder;
-typedef std::unique_ptr<MRDElement, NodeReleaser> ElementHolder;
 
 const char kRootName[] = "keyMappings";
 
@@ -56,34 +50,23 @@ MRDElement* FindNextSibling(MRDElement* element, const char* name)
 
 }  // namespace
 
-KeyMappings::~KeyMappings()
-{
-    ReleaseDocument();
-}
-
-void KeyMappings::ReleaseDocument()
-{
-    if (document) {
-        document->Release();
-        document = nullptr;
-    }
-}
+KeyMappings::~KeyMappings() = default;
 
 void KeyMappings::Load(const Path& path)
 {
-    ReleaseDocument();
-    DocumentHolder loaded(XMLDocumentLoader::LoadFile(path.GetText()));
+    document.reset();
+    NodeHolder<MRDDocument> loaded(XMLDocumentLoader::LoadFile(path.GetText()));
     Validate(loaded.get());
-    document = loaded.release();
+    document = std::move(loaded);
 }
 
 void KeyMappings::Save(const Path& path)
 {
     GetRoot();
     FormatDirector director;
-    DOMUtils::FormatDocument(document, director);
+    DOMUtils::FormatDocument(document.get(), director);
     std::string bytes;
-    DOMUtils::WriteOutAsXML(document, bytes);
+    DOMUtils::WriteOutAsXML(document.get(), bytes);
     AtomicFileWriter::WriteWholeFile(path.GetText(), bytes.data(),
                                      static_cast<unsigned int>(bytes.size()));
 }
@@ -116,7 +99,7 @@ void KeyMappings::SetTitle(const char* title)
         return;
     }
     if (!element) {
-        ElementHolder created(document->CreateElement("title"));
+        NodeHolder<MRDElement> created(document->CreateElement("title"));
         root->InsertBefore(created.get(), root->GetFirstChild());
         element = created.release();
     }
@@ -124,13 +107,9 @@ void KeyMappings::SetTitle(const char* title)
         element->RemoveChild(child);
         child->Release();
     }
-    MRDText* text = document->CreateTextNode(title);
-    try {
-        element->AppendChild(text);
-    } catch (...) {
-        text->Release();
-        throw;
-    }
+    NodeHolder<MRDText> text(document->CreateTextNode(title));
+    element->AppendChild(text.get());
+    text.release();
 }
 
 bool KeyMappings::GetPlatformTarget(std::string& target)
@@ -166,12 +145,12 @@ void KeyMappings::AddItem(const char* category, KeyMappingItem& item)
     MRDElement* root = GetRoot();
     MRDElement* categoryElement = FindCategory(category);
     if (!categoryElement) {
-        ElementHolder created(document->CreateElement("category"));
+        NodeHolder<MRDElement> created(document->CreateElement("category"));
         created->SetAttribute("name", category);
         root->AppendChild(created.get());
         categoryElement = created.release();
     }
-    ElementHolder key(document->CreateElement("key"));
+    NodeHolder<MRDElement> key(document->CreateElement("key"));
     std::string value;
     if (item.GetCode(value))
         key->SetAttribute("code", value.c_str());

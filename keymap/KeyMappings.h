@@ -6,9 +6,8 @@
 #include <string>
 
 #include "keymap/KeyMappingItem.h"
+#include "xml/NodeHolder.h"
 
-class MRDDocument;
-class MRDElement;
 class Path;
 
 class KeyMappings {
@@ -49,7 +48,6 @@ public:
 private:
     MRDElement* GetRoot() const;
     MRDElement* FindCategory(const char* category) const;
-    void ReleaseDocument();
 
-    MRDDocument* document = nullptr;
+    NodeHolder<MRDDocument> document;
 };

@@ -2,20 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "core/Path.h"
 #include "core/TextEncoding.h"
 #include "keymap/KeyEventParameter.h"
 #include "keymap/SystemKeyName.h"
 #include "xml/DOMUtils.h"
+#include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
 
 namespace {
-
-struct DocumentReleaser {
-    void operator()(MRDDocument* document) const { document->Release(); }
-};
 
 MRDElement* FindFrom(MRDNode* node, const char* name)
 {
@@ -35,8 +31,7 @@ void KeyNameDB::Load(const Path& path)
 {
     if (path.IsEmpty())
         return;
-    std::unique_ptr<MRDDocument, DocumentReleaser> document(
-        XMLDocumentLoader::LoadFile(path.GetText()));
+    NodeHolder<MRDDocument> document(XMLDocumentLoader::LoadFile(path.GetText()));
     TakeNames(document.get());
 }
 

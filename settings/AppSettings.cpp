@@ -1,7 +1,5 @@
 #include "settings/AppSettings.h"
 
-#include <memory>
-
 #include "core/AtomicFileWriter.h"
 #include "settings/SettingValue.h"
 #include "xml/DOMUtils.h"
@@ -10,10 +8,6 @@
 #include "xml/XMLDocumentLoader.h"
 
 namespace {
-
-struct NodeReleaser {
-    void operator()(MRDNode* node) const { node->Release(); }
-};
 
 const char kRootName[] = "vemoraSettings";
 const char kBaseFolderKey[] = "baseFolder";
@@ -36,22 +30,11 @@ MRDElement* FindKeyElement(MRDNode* parent, const char* key)
 
 AppSettings::AppSettings() = default;
 
-AppSettings::~AppSettings()
-{
-    ReleaseDocument();
-}
-
-void AppSettings::ReleaseDocument()
-{
-    if (document) {
-        document->Release();
-        document = nullptr;
-    }
-}
+AppSettings::~AppSettings() = default;
 
 void AppSettings::Init()
 {
-    ReleaseDocument();
+    document.reset();
     filePath = Path();
     ResetToDefaults();
 }
@@ -76,9 +59,9 @@ void AppSettings::ResetToDefaults()
 
 void AppSettings::Load(const Path& path)
 {
-    ReleaseDocument();
+    document.reset();
     filePath = path;
-    document = XMLDocumentLoader::LoadFile(path.GetText());
+    document.reset(XMLDocumentLoader::LoadFile(path.GetText()));
     ResetToDefaults();
     TransferSettings(FromDocument);
 }
@@ -92,9 +75,9 @@ void AppSettings::Save(const Path& path)
     if (!document)
         return;
     SettingFormatDirector director;
-    DOMUtils::FormatDocument(document, director);
+    DOMUtils::FormatDocument(document.get(), director);
     std::string bytes;
-    DOMUtils::WriteOutAsXML(document, bytes);
+    DOMUtils::WriteOutAsXML(document.get(), bytes);
     AtomicFileWriter::WriteWholeFile(path.GetText(), bytes.data(),
                                      static_cast<unsigned int>(bytes.size()));
 }
@@ -163,7 +146,7 @@ MRDElement* AppSettings::FindRoot() const
     MRDElement* root = document->GetDocumentElement();
     if (!root)
         return nullptr;
-    MRDNode* found = DOMUtils::SelectSingleNode(document, "/vemoraSettings", true);
+    MRDNode* found = DOMUtils::SelectSingleNode(document.get(), "/vemoraSettings", true);
     return found == root ? root : nullptr;
 }
 
@@ -187,10 +170,10 @@ bool AppSettings::ReadSetting(const char* key, SettingValue& value) const
 void AppSettings::WriteSetting(const char* key, const SettingValue& value)
 {
     if (!document)
-        document = MirelleDOMImpl::CreateDocument();
+        document.reset(MirelleDOMImpl::CreateDocument());
     MRDElement* root = FindRoot();
     if (!root) {
-        std::unique_ptr<MRDElement, NodeReleaser> created(document->CreateElement(kRootName));
+        NodeHolder<MRDElement> created(document->CreateElement(kRootName));
         if (MRDElement* other = document->GetDocumentElement()) {
             // A root of another name is dropped with everything in it.
             document->ReplaceChild(created.get(), other);
@@ -202,7 +185,7 @@ void AppSettings::WriteSetting(const char* key, const SettingValue& value)
     }
     MRDElement* element = FindKeyElement(root, key);
     if (!element) {
-        std::unique_ptr<MRDElement, NodeReleaser> created(document->CreateElement(key));
+        NodeHolder<MRDElement> created(document->CreateElement(key));
         root->AppendChild(created.get());
         element = created.release();
     }
@@ -210,7 +193,7 @@ void AppSettings::WriteSetting(const char* key, const SettingValue& value)
         text->SetNodeValue(value.GetString().c_str());
         return;
     }
-    std::unique_ptr<MRDText, NodeReleaser> text(document->CreateTextNode(value.GetString().c_str()));
+    NodeHolder<MRDText> text(document->CreateTextNode(value.GetString().c_str()));
     element->AppendChild(text.get());
     text.release();
 }

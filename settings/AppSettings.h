@@ -7,9 +7,8 @@
 #include <string>
 
 #include "core/Path.h"
+#include "xml/NodeHolder.h"
 
-class MRDDocument;
-class MRDElement;
 class SettingValue;
 
 class AppSettings {
@@ -76,10 +75,9 @@ private:
     void WriteSetting(const char* key, const SettingValue& value);
     void TransferSettings(Direction direction);
     MRDElement* FindRoot() const;
-    void ReleaseDocument();
 
     Path filePath;
-    MRDDocument* document = nullptr;
+    NodeHolder<MRDDocument> document;
 
     Path baseFolder;
     Path lastCoverDef;

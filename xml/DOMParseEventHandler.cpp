@@ -5,23 +5,15 @@
 #include "xml/MirelleDOMImpl.h"
 #include "xml/XMLParser.h"
 
-DOMParseEventHandler::DOMParseEventHandler() : document(nullptr), currentNode(nullptr), parser(nullptr) {}
-
-DOMParseEventHandler::~DOMParseEventHandler()
-{
-    if (document)
-        document->Release();
-}
+DOMParseEventHandler::DOMParseEventHandler() : currentNode(nullptr), parser(nullptr) {}
 
 void DOMParseEventHandler::StartDocument(XMLParser* parser)
 {
-    if (document) {
-        document->Release();
-        document = nullptr;
-        currentNode = nullptr;
-    }
-    document = MirelleDOMImpl::CreateDocument();
-    currentNode = document;
+    // The old document goes first, so that a failed creation leaves none behind.
+    currentNode = nullptr;
+    document.reset();
+    document.reset(MirelleDOMImpl::CreateDocument());
+    currentNode = document.get();
     this->parser = parser;
 }
 
@@ -35,28 +27,23 @@ void DOMParseEventHandler::StartElement(const char* name, const char** attribute
 {
     if (!currentNode)
         return;
-    MRDElement* element = document->CreateElement(name);
-    try {
-        StampPosition(element);
-        for (const char** pair = attributes; pair && pair[0]; pair += 2) {
-            element->SetAttribute(pair[0], pair[1]);
-            MRDAttr* attribute = element->GetAttributeNode(pair[0]);
-            if (attribute) {
-                attribute->SetLineNumber(element->GetLineNumber());
-                attribute->SetColumnNumber(element->GetColumnNumber());
-            }
+    NodeHolder<MRDElement> element(document->CreateElement(name));
+    StampPosition(element.get());
+    for (const char** pair = attributes; pair && pair[0]; pair += 2) {
+        element->SetAttribute(pair[0], pair[1]);
+        MRDAttr* attribute = element->GetAttributeNode(pair[0]);
+        if (attribute) {
+            attribute->SetLineNumber(element->GetLineNumber());
+            attribute->SetColumnNumber(element->GetColumnNumber());
         }
-        currentNode->AppendChild(element);
-    } catch (...) {
-        element->Release();
-        throw;
     }
-    currentNode = element;
+    currentNode->AppendChild(element.get());
+    currentNode = element.release();
 }
 
 void DOMParseEventHandler::EndElement(const char*)
 {
-    if (currentNode && currentNode != document)
+    if (currentNode && currentNode != document.get())
         currentNode = currentNode->GetParentNode();
 }
 
@@ -76,38 +63,29 @@ void DOMParseEventHandler::CharacterData(const char* bytes, int length)
     } catch (std::bad_alloc&) {
         throw MemoryException::GetInstance();
     }
-    MRDText* text = document->CreateTextNode("");
+    NodeHolder<MRDText> text(document->CreateTextNode(""));
     try {
-        static_cast<MirelleDOMImpl::MRDTextImpl*>(text)->AppendBytes(bytes, size);
-        StampPosition(text);
-        currentNode->AppendChild(text);
+        static_cast<MirelleDOMImpl::MRDTextImpl*>(text.get())->AppendBytes(bytes, size);
+        StampPosition(text.get());
+        currentNode->AppendChild(text.get());
     } catch (std::bad_alloc&) {
-        text->Release();
         throw MemoryException::GetInstance();
-    } catch (...) {
-        text->Release();
-        throw;
     }
+    text.release();
 }
 
 void DOMParseEventHandler::Comment(const char* text)
 {
     if (!currentNode)
         return;
-    MRDComment* comment = document->CreateComment(text);
-    try {
-        StampPosition(comment);
-        currentNode->AppendChild(comment);
-    } catch (...) {
-        comment->Release();
-        throw;
-    }
+    NodeHolder<MRDComment> comment(document->CreateComment(text));
+    StampPosition(comment.get());
+    currentNode->AppendChild(comment.get());
+    comment.release();
 }
 
 MRDDocument* DOMParseEventHandler::TakeDocument()
 {
-    MRDDocument* taken = document;
-    document = nullptr;
     currentNode = nullptr;
-    return taken;
+    return document.release();
 }

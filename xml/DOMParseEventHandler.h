@@ -2,16 +2,12 @@
 // Builds a document from the events of one parse and stamps every node with the
 // line and column where the parser was when the node began. It keeps text exactly
 // as written; tidying whitespace is for the readers of each format.
+#include "xml/NodeHolder.h"
 #include "xml/XMLEventHandler.h"
-
-class MRDDocument;
-class MRDNode;
 
 class DOMParseEventHandler : public XMLEventHandler {
 public:
     DOMParseEventHandler();
-    // Releases a document that was not taken.
-    ~DOMParseEventHandler() override;
 
     void StartDocument(XMLParser* parser) override;
     void StartElement(const char* name, const char** attributes) override;
@@ -28,7 +24,8 @@ public:
 private:
     void StampPosition(MRDNode* node) const;
 
-    MRDDocument* document;
+    // Released with the handler unless it was taken.
+    NodeHolder<MRDDocument> document;
     MRDNode* currentNode;
     XMLParser* parser;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "xml/DOMUtils.h"
+#include "xml/NodeHolder.h"
 
 namespace DOMUtils {
 
@@ -27,13 +28,9 @@ void InsertBreakBefore(MRDNode* child, const char* unit, int levels)
         static_cast<MRDText*>(previous)->AppendData(text.c_str());
         return;
     }
-    MRDText* node = child->GetOwnerDocument()->CreateTextNode(text.c_str());
-    try {
-        child->GetParentNode()->InsertBefore(node, child);
-    } catch (...) {
-        node->Release();
-        throw;
-    }
+    NodeHolder<MRDText> node(child->GetOwnerDocument()->CreateTextNode(text.c_str()));
+    child->GetParentNode()->InsertBefore(node.get(), child);
+    node.release();
 }
 
 void AppendEndBreak(MRDElement* element, const char* unit, int levels)
@@ -44,13 +41,9 @@ void AppendEndBreak(MRDElement* element, const char* unit, int levels)
         static_cast<MRDText*>(last)->AppendData(text.c_str());
         return;
     }
-    MRDText* node = element->GetOwnerDocument()->CreateTextNode(text.c_str());
-    try {
-        element->AppendChild(node);
-    } catch (...) {
-        node->Release();
-        throw;
-    }
+    NodeHolder<MRDText> node(element->GetOwnerDocument()->CreateTextNode(text.c_str()));
+    element->AppendChild(node.get());
+    node.release();
 }
 
 void TidyTextChildren(MRDElement* element)

@@ -1,4 +1,5 @@
 #include "xml/MirelleDOMImpl.h"
+#include "xml/NodeHolder.h"
 
 namespace MirelleDOMImpl {
 
@@ -19,12 +20,13 @@ void MRDAttrImpl::GetNodeValue(std::string& value) const
 void MRDAttrImpl::SetNodeValue(const char* value)
 {
     // Made first, so that lack of memory leaves the old value in place.
-    MRDText* text = ownerDocument->CreateTextNode(value);
+    NodeHolder<MRDText> text(ownerDocument->CreateTextNode(value));
     while (MRDNode* child = treeNode.firstChild) {
         RemoveChild(child);
         child->Release();
     }
-    AppendChild(text);
+    AppendChild(text.get());
+    text.release();
 }
 
 bool MRDAttrImpl::AcceptsChild(MRDNode* child, MRDNode*) const
@@ -35,22 +37,13 @@ bool MRDAttrImpl::AcceptsChild(MRDNode* child, MRDNode*) const
 
 MRDNode* MRDAttrImpl::CloneNode(bool) const
 {
-    MRDAttr* clone = ownerDocument->CreateAttribute(name.c_str());
-    try {
-        for (MRDNode* child = treeNode.firstChild; child; child = child->GetNextSibling()) {
-            MRDNode* copy = child->CloneNode(true);
-            try {
-                clone->AppendChild(copy);
-            } catch (...) {
-                copy->Release();
-                throw;
-            }
-        }
-    } catch (...) {
-        clone->Release();
-        throw;
+    NodeHolder<MRDAttr> clone(ownerDocument->CreateAttribute(name.c_str()));
+    for (MRDNode* child = treeNode.firstChild; child; child = child->GetNextSibling()) {
+        NodeHolder<MRDNode> copy(child->CloneNode(true));
+        clone->AppendChild(copy.get());
+        copy.release();
     }
-    return clone;
+    return clone.release();
 }
 
 }  // namespace MirelleDOMImpl

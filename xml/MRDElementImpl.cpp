@@ -1,4 +1,5 @@
 #include "xml/MirelleDOMImpl.h"
+#include "xml/NodeHolder.h"
 
 namespace MirelleDOMImpl {
 
@@ -48,14 +49,10 @@ void MRDElementImpl::SetAttribute(const char* name, const char* value)
         attribute->SetNodeValue(value);
         return;
     }
-    attribute = ownerDocument->CreateAttribute(name);
-    try {
-        attribute->SetNodeValue(value);
-        attributes.SetAttributeImpl(attribute);
-    } catch (...) {
-        attribute->Release();
-        throw;
-    }
+    NodeHolder<MRDAttr> created(ownerDocument->CreateAttribute(name));
+    created->SetNodeValue(value);
+    attributes.SetAttributeImpl(created.get());
+    created.release();
 }
 
 void MRDElementImpl::RemoveAttribute(const char* name)
@@ -90,60 +87,42 @@ MRDAttr* MRDElementImpl::RemoveAttributeNode(MRDAttr* attribute)
 
 MRDElementImpl* MRDElementImpl::CloneShallow() const
 {
-    MRDElementImpl* clone = static_cast<MRDElementImpl*>(ownerDocument->CreateElement(tagName.c_str()));
-    try {
-        for (unsigned i = 0; i < attributes.GetLength(); ++i) {
-            MRDAttr* copy = static_cast<MRDAttr*>(attributes.Item(i)->CloneNode(true));
-            try {
-                clone->attributes.SetAttributeImpl(copy);
-            } catch (...) {
-                copy->Release();
-                throw;
-            }
-        }
-    } catch (...) {
-        clone->Release();
-        throw;
+    NodeHolder<MRDElementImpl> clone(static_cast<MRDElementImpl*>(ownerDocument->CreateElement(tagName.c_str())));
+    for (unsigned i = 0; i < attributes.GetLength(); ++i) {
+        NodeHolder<MRDAttr> copy(static_cast<MRDAttr*>(attributes.Item(i)->CloneNode(true)));
+        clone->attributes.SetAttributeImpl(copy.get());
+        copy.release();
     }
-    return clone;
+    return clone.release();
 }
 
 MRDNode* MRDElementImpl::CloneNode(bool deep) const
 {
-    MRDElementImpl* root = CloneShallow();
+    NodeHolder<MRDElementImpl> root(CloneShallow());
     if (!deep)
-        return root;
-    try {
-        // A pre-order walk of the source with the copy's parent kept in step, so
-        // that a deep tree is copied on a small stack.
-        MRDNode* target = root;
-        const MRDNode* source = treeNode.firstChild;
-        while (source) {
-            MRDNode* copy = source->GetNodeType() == MRDElementNode
-                                ? static_cast<const MRDElementImpl*>(source)->CloneShallow()
-                                : source->CloneNode(false);
-            try {
-                target->AppendChild(copy);
-            } catch (...) {
-                copy->Release();
-                throw;
-            }
-            if (source->GetFirstChild()) {
-                target = copy;
-                source = source->GetFirstChild();
-                continue;
-            }
-            while (source != this && !source->GetNextSibling()) {
-                source = source->GetParentNode();
-                target = target->GetParentNode();
-            }
-            source = source == this ? nullptr : source->GetNextSibling();
+        return root.release();
+    // A pre-order walk of the source with the copy's parent kept in step, so
+    // that a deep tree is copied on a small stack.
+    MRDNode* target = root.get();
+    const MRDNode* source = treeNode.firstChild;
+    while (source) {
+        NodeHolder<MRDNode> copy(source->GetNodeType() == MRDElementNode
+                                     ? static_cast<const MRDElementImpl*>(source)->CloneShallow()
+                                     : source->CloneNode(false));
+        target->AppendChild(copy.get());
+        MRDNode* linked = copy.release();
+        if (source->GetFirstChild()) {
+            target = linked;
+            source = source->GetFirstChild();
+            continue;
         }
-    } catch (...) {
-        root->Release();
-        throw;
+        while (source != this && !source->GetNextSibling()) {
+            source = source->GetParentNode();
+            target = target->GetParentNode();
+        }
+        source = source == this ? nullptr : source->GetNextSibling();
     }
-    return root;
+    return root.release();
 }
 
 }  // namespace MirelleDOMImpl

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "xml/MRDNode.h"
+#include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
 
 namespace {
@@ -80,9 +80,8 @@ void DocumentFromBuffer(benchmark::State& state)
 {
     const std::string& xml = Document();
     for (auto _ : state) {
-        MRDDocument* doc = XMLDocumentLoader::LoadBuffer(xml.data(), static_cast<unsigned>(xml.size()));
-        benchmark::DoNotOptimize(doc);
-        doc->Release();
+        NodeHolder<MRDDocument> doc(XMLDocumentLoader::LoadBuffer(xml.data(), static_cast<unsigned>(xml.size())));
+        benchmark::DoNotOptimize(doc.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
 }
@@ -91,9 +90,8 @@ void DocumentFromFile(benchmark::State& state)
 {
     const std::string& path = DocumentFile();
     for (auto _ : state) {
-        MRDDocument* doc = XMLDocumentLoader::LoadFile(path.c_str());
-        benchmark::DoNotOptimize(doc);
-        doc->Release();
+        NodeHolder<MRDDocument> doc(XMLDocumentLoader::LoadFile(path.c_str()));
+        benchmark::DoNotOptimize(doc.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document().size()));
 }

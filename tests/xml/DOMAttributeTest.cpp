@@ -18,7 +18,7 @@ std::string AttributeOrder(MRDElement* element)
 
 class DOMAttributeTest : public ::testing::Test {
 protected:
-    DocumentPtr document = NewDocument();
+    NodeHolder<MRDDocument> document = NewDocument();
     MRDDocument* doc = document.get();
     MRDElement* element = doc->CreateElement("e");
 };
@@ -69,7 +69,7 @@ TEST_F(DOMAttributeTest, AttributeValueIsItsTextChildren)
 
 TEST_F(DOMAttributeTest, MapRefusals)
 {
-    DocumentPtr other = NewDocument();
+    NodeHolder<MRDDocument> other = NewDocument();
     MRDElement* second = doc->CreateElement("second");
     element->SetAttribute("owned", "x");
     MRDAttr* owned = element->GetAttributeNode("owned");

@@ -23,14 +23,14 @@ std::string Written(const MRDDocument* doc)
 
 std::string Formatted(const std::string& xml, DOMUtils::NodeFormatDirector& director)
 {
-    DocumentPtr doc = Parse(xml);
+    NodeHolder<MRDDocument> doc = Parse(xml);
     DOMUtils::FormatDocument(doc.get(), director);
     return Written(doc.get());
 }
 
 TEST(DOMWriterTest, WritesExactBytes)
 {
-    DocumentPtr doc = NewDocument();
+    NodeHolder<MRDDocument> doc = NewDocument();
     MRDElement* root = doc->CreateElement("root");
     doc->AppendChild(root);
     MRDElement* item = doc->CreateElement("item");
@@ -53,12 +53,12 @@ TEST(DOMWriterTest, EscapedTextAndValuesReadBackUnchanged)
     const char* const values[] = {"a&b", "<tag>", "say \"hi\"", "tab\there", "two\nlines", "cr\rhere", "]]>"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
-        DocumentPtr doc = NewDocument();
+        NodeHolder<MRDDocument> doc = NewDocument();
         MRDElement* root = doc->CreateElement("r");
         doc->AppendChild(root);
         root->SetAttribute("v", value);
         root->AppendChild(doc->CreateTextNode(value));
-        DocumentPtr back = Parse(Written(doc.get()));
+        NodeHolder<MRDDocument> back = Parse(Written(doc.get()));
         std::string attribute;
         back->GetDocumentElement()->GetAttribute("v", attribute);
         EXPECT_EQ(value, attribute);
@@ -69,7 +69,7 @@ TEST(DOMWriterTest, EscapedTextAndValuesReadBackUnchanged)
 TEST(DOMWriterTest, WritesThroughAFile)
 {
     std::string path = ScratchFiles::ScratchPath("written.xml").GetString();
-    DocumentPtr doc = Parse("<r a=\"1\">t</r>");
+    NodeHolder<MRDDocument> doc = Parse("<r a=\"1\">t</r>");
     WinFile file;
     file.Open(path.c_str(), WinFile::ModeWrite, WinFile::OpenCreate | WinFile::OpenTruncate);
     DOMUtils::WriteOutAsXML(doc.get(), file);
@@ -81,7 +81,7 @@ TEST(DOMWriterTest, WritesThroughAFile)
 
 TEST(DOMFormatTest, DirectorsDecideBreaksFlagsAndIndentation)
 {
-    DocumentPtr doc = NewDocument();
+    NodeHolder<MRDDocument> doc = NewDocument();
     const struct {
         const char* name;
         int settingFlags;
@@ -133,7 +133,7 @@ TEST(DOMFormatTest, FormatsAsEachDirectorSays)
 TEST(DOMFormatTest, FormattingTwiceChangesNothing)
 {
     FormatDirector keymap;
-    DocumentPtr doc = Parse("<keymap><a>x <b>y</b></a><title> t </title></keymap>");
+    NodeHolder<MRDDocument> doc = Parse("<keymap><a>x <b>y</b></a><title> t </title></keymap>");
     DOMUtils::FormatDocument(doc.get(), keymap);
     std::string once = Written(doc.get());
     DOMUtils::FormatDocument(doc.get(), keymap);

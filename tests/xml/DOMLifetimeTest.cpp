@@ -37,7 +37,7 @@ TEST(DOMLifetimeTest, ReleasingADocumentDestroysEverythingItCreated)
 
 TEST(DOMLifetimeTest, ReleaseOfAnAttachedNodeDestroysNothing)
 {
-    DocumentPtr doc = NewDocument();
+    NodeHolder<MRDDocument> doc = NewDocument();
     MRDElement* root = doc->CreateElement("root");
     MRDElement* child = doc->CreateElement("child");
     doc->AppendChild(root);
@@ -55,7 +55,7 @@ TEST(DOMLifetimeTest, ReleaseOfAnAttachedNodeDestroysNothing)
 
 TEST(DOMLifetimeTest, ReleasedSubtreeTakesItsAttributesAndDescendants)
 {
-    DocumentPtr doc = NewDocument();
+    NodeHolder<MRDDocument> doc = NewDocument();
     MRDElement* top = doc->CreateElement("top");
     MRDElement* middle = doc->CreateElement("middle");
     top->AppendChild(middle);

@@ -8,7 +8,7 @@ namespace {
 
 class DOMTreeTest : public ::testing::Test {
 protected:
-    DocumentPtr document = NewDocument();
+    NodeHolder<MRDDocument> document = NewDocument();
     MRDDocument* doc = document.get();
 };
 
@@ -137,7 +137,7 @@ MRDNode* Make(MRDDocument* doc, MRDDocument* other, const std::string& kind)
 
 TEST_F(DOMTreeTest, ChildTypeRules)
 {
-    DocumentPtr other = NewDocument();
+    NodeHolder<MRDDocument> other = NewDocument();
     const ChildRule rules[] = {
         {"element", "element", 0},  {"element", "text", 0},      {"element", "comment", 0},
         {"element", "attr", 3},     {"element", "document", 3},  {"element", "foreign", 4},

@@ -36,7 +36,7 @@ std::string Describe(MRDNode* node)
 
 class DOMUtilsTest : public ::testing::Test {
 protected:
-    DocumentPtr doc = Parse(CoverXML);
+    NodeHolder<MRDDocument> doc = Parse(CoverXML);
     MRDElement* root = doc->GetDocumentElement();
 };
 
@@ -148,7 +148,7 @@ TEST(DOMUtilsTextTest, TextContentJoinsAndTidies)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
-        DocumentPtr doc = Parse(c.xml);
+        NodeHolder<MRDDocument> doc = Parse(c.xml);
         std::string text = "stale";
         DOMUtils::GetTextContent(doc->GetDocumentElement(), true, text);
         EXPECT_EQ(c.raw, text);

@@ -86,7 +86,7 @@ TEST(XMLParserTest, BuildsTheTreeAsWritten)
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DocumentPtr doc = Parse(c.xml);
+        NodeHolder<MRDDocument> doc = Parse(c.xml);
         ASSERT_NE(nullptr, doc->GetDocumentElement());
         EXPECT_EQ(c.rootChildren, ChildrenOf(doc->GetDocumentElement()));
     }
@@ -97,21 +97,21 @@ TEST(XMLParserTest, LongTextInOnePieceIsKeptWhole)
     for (size_t length : {1023u, 1024u, 5000u}) {
         SCOPED_TRACE(length);
         std::string text(length, 'x');
-        DocumentPtr doc = Parse("<r>" + text + "</r>");
+        NodeHolder<MRDDocument> doc = Parse("<r>" + text + "</r>");
         EXPECT_EQ(text, ValueOf(doc->GetDocumentElement()->GetFirstChild()));
     }
 }
 
 TEST(XMLParserTest, DocumentKeepsCommentsAroundItsElement)
 {
-    DocumentPtr doc = Parse("<?xml version=\"1.0\"?>\n<!-- before -->\n<r/>\n<!-- after -->\n");
+    NodeHolder<MRDDocument> doc = Parse("<?xml version=\"1.0\"?>\n<!-- before -->\n<r/>\n<!-- after -->\n");
     EXPECT_EQ("#comment: before  r #comment: after ", ChildrenOf(doc.get()));
     EXPECT_EQ("r", NameOf(doc->GetDocumentElement()));
 }
 
 TEST(XMLParserTest, NodesCarryThePositionOfTheirStart)
 {
-    DocumentPtr doc = Parse("<r>\n  <item a=\"1\"\n   b=\"2\">text<!--c--></item>\n</r>");
+    NodeHolder<MRDDocument> doc = Parse("<r>\n  <item a=\"1\"\n   b=\"2\">text<!--c--></item>\n</r>");
     MRDElement* item = static_cast<MRDElement*>(doc->GetDocumentElement()->GetFirstChild()->GetNextSibling());
     ASSERT_EQ("item", NameOf(item));
     EXPECT_EQ(2, item->GetLineNumber());
@@ -211,7 +211,7 @@ TEST(XMLParserTest, DomErrorInsideAnEventReleasesTheNewNode)
     handler.StartElement("a", none);
     handler.EndElement("a");
     EXPECT_EQ(3, MRDCodeOf([&] { handler.StartElement("b", none); }));
-    DocumentPtr doc(handler.TakeDocument());
+    NodeHolder<MRDDocument> doc(handler.TakeDocument());
     EXPECT_EQ("a", ChildrenOf(doc.get()));
     EXPECT_EQ(-1, doc->GetDocumentElement()->GetLineNumber());
 }
@@ -228,7 +228,7 @@ TEST(XMLParserTest, LoadsAWholeFile)
     ASSERT_NE(nullptr, file);
     std::fputs("<?xml version=\"1.0\"?>\r\n<r a=\"1\">t</r>\r\n", file);
     std::fclose(file);
-    DocumentPtr doc(XMLDocumentLoader::LoadFile(path.c_str()));
+    NodeHolder<MRDDocument> doc(XMLDocumentLoader::LoadFile(path.c_str()));
     EXPECT_EQ("#text:t", ChildrenOf(doc->GetDocumentElement()));
 
     std::string missing = TempPath("missing.xml");

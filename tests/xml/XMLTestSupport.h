@@ -1,31 +1,22 @@
 #pragma once
 // Small helpers shared by the XML tests: documents that end themselves, and the
 // code of an MRDException raised by a piece of code (0 when none was raised).
-#include <memory>
 #include <string>
 
 #include "core/ComponentExceptions.h"
 #include "xml/MRDNode.h"
 #include "xml/MirelleDOMImpl.h"
+#include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
 
-struct DocumentRelease {
-    void operator()(MRDDocument* document) const
-    {
-        if (document)
-            document->Release();
-    }
-};
-typedef std::unique_ptr<MRDDocument, DocumentRelease> DocumentPtr;
-
-inline DocumentPtr NewDocument()
+inline NodeHolder<MRDDocument> NewDocument()
 {
-    return DocumentPtr(MirelleDOMImpl::CreateDocument());
+    return NodeHolder<MRDDocument>(MirelleDOMImpl::CreateDocument());
 }
 
-inline DocumentPtr Parse(const std::string& text)
+inline NodeHolder<MRDDocument> Parse(const std::string& text)
 {
-    return DocumentPtr(XMLDocumentLoader::LoadBuffer(text.data(), static_cast<unsigned>(text.size())));
+    return NodeHolder<MRDDocument>(XMLDocumentLoader::LoadBuffer(text.data(), static_cast<unsigned>(text.size())));
 }
 
 template <class F>

@@ -43,7 +43,7 @@ TEST(XMLUntrustedInputTest, ExternalEntitiesAreNeverFetched)
         "<!ENTITY outside SYSTEM \"XMLUntrustedInputTest.cpp\">\n"
         "<!ENTITY inside \"kept\">\n"
         "]>\n<r>[&outside;][&inside;]</r>";
-    DocumentPtr doc = Parse(xml);
+    NodeHolder<MRDDocument> doc = Parse(xml);
     std::string text;
     DOMUtils::GetTextContent(doc->GetDocumentElement(), true, text);
     EXPECT_EQ("[][kept]", text);
@@ -67,7 +67,7 @@ TEST(XMLUntrustedInputTest, MegabytesOfNestedElementsNeedNoDeepStack)
     xml += "x";
     for (int i = 0; i < depth; ++i)
         xml += "</a>";
-    DocumentPtr doc = Parse(xml);
+    NodeHolder<MRDDocument> doc = Parse(xml);
 
     std::string text;
     DOMUtils::GetTextContent(doc.get(), true, text);
