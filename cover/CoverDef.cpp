@@ -16,27 +16,19 @@ void CoverInfo::Validate() const
         throw new CoverDefValidateException("The cover has no information about main window.");
 }
 
-CoverDef::~CoverDef()
-{
-    for (CoverInfo* info : covers)
-        delete info;
-}
+CoverDef::~CoverDef() = default;
 
 const CoverInfo* CoverDef::GetCoverInfo(int index) const
 {
     if (index < 0 || index >= GetCoverCount())
         return nullptr;
-    return covers[index];
+    return covers[index].get();
 }
 
 void CoverDef::AddCoverInfo(CoverInfo* info)
 {
-    try {
-        covers.push_back(info);
-    } catch (...) {
-        delete info;
-        throw;
-    }
+    // Wrapped before the call, not emplaced: a push_back that fails deletes it.
+    covers.push_back(std::unique_ptr<CoverInfo>(info));
 }
 
 void CoverDef::Validate() const

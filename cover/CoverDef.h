@@ -2,6 +2,7 @@
 // The parsed, validated content of one cover definition file: its texts and one
 // CoverInfo per cover, the cover number being the position. Read-only once the
 // parser hands it out; it holds no bitmaps.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,5 @@ private:
     std::string about;
     std::string title;
     std::string description;
-    std::vector<CoverInfo*> covers;
+    std::vector<std::unique_ptr<CoverInfo>> covers;
 };

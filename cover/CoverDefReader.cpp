@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ButtonNumber.h"
 #include "core/CoverDefException.h"
 #include "core/Path.h"
 #include "core/TextEncoding.h"
@@ -30,16 +31,28 @@ const ClassNumber imageClasses[] = {
     {"HotInactive", 10},     {"CheckedHotActive", 11},  {"CheckedHotInactive", 12},
 };
 
-// "button" classes and their button numbers.
+// "button" classes and their button numbers. A cover's names differ from a
+// keymap's ("BackSpace" here, "BS" there); only the numbers are shared.
 const ClassNumber buttonClasses[] = {
-    {"0", 0},         {"1", 1},       {"2", 2},       {"3", 3},         {"4", 4},
-    {"5", 5},         {"6", 6},       {"7", 7},       {"8", 8},         {"9", 9},
-    {"A", 10},        {"B", 11},      {"C", 12},      {"D", 13},        {"E", 14},
-    {"F", 15},        {"Point", 16},  {"Clear", 17},  {"BackSpace", 18}, {"Equal", 19},
-    {"Plus", 20},     {"Minus", 21},  {"Times", 22},  {"Div", 23},      {"Negate", 24},
-    {"Hex", 25},      {"Dec", 26},    {"Oct", 27},    {"Bin", 28},      {"Minimize", 29},
-    {"Close", 30},
+    {"0", ButtonNumber::Digit0},             {"1", ButtonNumber::Digit1},
+    {"2", ButtonNumber::Digit2},             {"3", ButtonNumber::Digit3},
+    {"4", ButtonNumber::Digit4},             {"5", ButtonNumber::Digit5},
+    {"6", ButtonNumber::Digit6},             {"7", ButtonNumber::Digit7},
+    {"8", ButtonNumber::Digit8},             {"9", ButtonNumber::Digit9},
+    {"A", ButtonNumber::DigitA},             {"B", ButtonNumber::DigitB},
+    {"C", ButtonNumber::DigitC},             {"D", ButtonNumber::DigitD},
+    {"E", ButtonNumber::DigitE},             {"F", ButtonNumber::DigitF},
+    {"Point", ButtonNumber::Point},          {"Clear", ButtonNumber::Clear},
+    {"BackSpace", ButtonNumber::BackSpace},  {"Equal", ButtonNumber::Equal},
+    {"Plus", ButtonNumber::Plus},            {"Minus", ButtonNumber::Minus},
+    {"Times", ButtonNumber::Times},          {"Div", ButtonNumber::Div},
+    {"Negate", ButtonNumber::Negate},        {"Hex", ButtonNumber::Hex},
+    {"Dec", ButtonNumber::Dec},              {"Oct", ButtonNumber::Oct},
+    {"Bin", ButtonNumber::Bin},              {"Minimize", ButtonNumber::Minimize},
+    {"Close", ButtonNumber::Close},
 };
+static_assert(sizeof(buttonClasses) / sizeof(buttonClasses[0]) == ButtonNumber::Count,
+              "one class per button number");
 
 const char* const supportedVersions[] = {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5"};
 
@@ -313,6 +326,15 @@ namespace CoverDefReader {
 CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode)
 {
     return Reader(document, languageCode).Read();
+}
+
+const char* ButtonClassName(int number)
+{
+    for (const ClassNumber& entry : buttonClasses) {
+        if (entry.number == number)
+            return entry.name;
+    }
+    return nullptr;
 }
 
 ColorValue ParseColor(const std::string& text)

@@ -17,6 +17,9 @@ namespace CoverDefReader {
 // The whole document; the caller owns the result.
 CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode);
 
+// The "button" class that binds a button number, or null for a number that
+// has none.
+const char* ButtonClassName(int number);
 // "#" and six hex digits, anything after them ignored; otherwise
 // ColorStringNotUnderstood carrying the text.
 ColorValue ParseColor(const std::string& text);

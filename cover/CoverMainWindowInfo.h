@@ -4,6 +4,7 @@
 // names images but never opens them; the skin builder does that.
 #include <string>
 
+#include "core/ButtonNumber.h"
 #include "cover/CoverPartInfo.h"
 #include "cover/CoverWindowInfo.h"
 
@@ -16,7 +17,7 @@ public:
         FontSlot = 13,
         ImageSlotCount = 14,
         StateCount = 12,
-        ButtonCount = 31,
+        ButtonCount = ButtonNumber::Count,
     };
 
     CoverMainWindowInfo();
@@ -39,12 +40,12 @@ public:
     // Each setter takes ownership and deletes what it replaces.
     void SetFontInfo(CoverFontInfo* info);
     void SetDisplayInfo(CoverDisplayInfo* info);
-    // A number outside 0..30 deletes info and changes nothing.
+    // A number outside the button numbers deletes info and changes nothing.
     void SetButtonInfo(int number, CoverButtonInfo* info);
 
     const CoverFontInfo* GetFontInfo() const { return fontInfo; }
     const CoverDisplayInfo* GetDisplayInfo() const { return displayInfo; }
-    // Null when absent or outside 0..30.
+    // Null when absent or not a button number.
     const CoverButtonInfo* GetButtonInfo(int number) const;
     // The lowest button number bound to the map index, or -1.
     int FindButtonNumber(int mapIndex) const;

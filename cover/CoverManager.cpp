@@ -1,18 +1,16 @@
 #include "cover/CoverManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Exception.h"
 #include "cover/CoverChangeEventHandler.h"
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
 
-CoverManager::CoverManager() : coverDef(nullptr), currentCoverNo(0) {}
+CoverManager::CoverManager() : currentCoverNo(0) {}
 
-CoverManager::~CoverManager()
-{
-    delete coverDef;
-}
+CoverManager::~CoverManager() = default;
 
 const CoverMainWindowInfo* CoverManager::GetCurrentMainWindowInfo() const
 {
@@ -24,37 +22,46 @@ const CoverMainWindowInfo* CoverManager::GetCurrentMainWindowInfo() const
 
 void CoverManager::Load(const std::string& path, int coverNo)
 {
-    CoverDef* previousDef = coverDef;
-    std::string previousPath = coverDefPath;
-    int previousNo = currentCoverNo;
-
     CoverDefParser parser(languageCode);
     parser.Parse(path.c_str());
-    CoverDef* newDef = parser.DetachCoverDef();
+    std::unique_ptr<CoverDef> otherDef(parser.DetachCoverDef());
+    std::string otherPath = path;
+    int otherNo = (coverNo >= 0 && coverNo < otherDef->GetCoverCount()) ? coverNo : 0;
 
-    coverDef = newDef;
-    coverDefPath = path;
-    currentCoverNo = (coverNo >= 0 && coverNo < newDef->GetCoverCount()) ? coverNo : 0;
-
-    // Indexing the live list means a handler that another one unregisters while
-    // being told is never called afterwards.
+    // Only swaps change the state from here on, so neither taking the new
+    // cover nor bringing the old one back can fail halfway.
+    auto swapState = [&] {
+        coverDef.swap(otherDef);
+        coverDefPath.swap(otherPath);
+        std::swap(currentCoverNo, otherNo);
+    };
+    swapState();
     try {
-        for (size_t i = 0; i < handlers.size(); ++i)
-            handlers[i]->CoverDefChanged();
-    } catch (Exception*) {
-        delete newDef;
-        coverDef = previousDef;
-        coverDefPath = previousPath;
-        currentCoverNo = previousNo;
+        NotifyCoverDefChanged();
+    } catch (...) {
+        // Any throw, std::bad_alloc included, refuses the new cover.
+        swapState();
+        // Freed before the handlers rebuild from the old cover, which may be
+        // what lets them succeed when memory ran out.
+        otherDef.reset();
         try {
-            for (size_t i = 0; i < handlers.size(); ++i)
-                handlers[i]->CoverDefChanged();
+            NotifyCoverDefChanged();
         } catch (Exception* again) {
             again->Delete();
+        } catch (...) {
+            // The first failure is the one reported; this one is dropped.
         }
         throw;
     }
-    delete previousDef;
+    // otherDef now holds the previous definition and deletes it on the way out.
+}
+
+void CoverManager::NotifyCoverDefChanged()
+{
+    // Indexing the live list means a handler that another one unregisters while
+    // being told is never called afterwards.
+    for (size_t i = 0; i < handlers.size(); ++i)
+        handlers[i]->CoverDefChanged();
 }
 
 void CoverManager::AddCoverChangeEventHandler(CoverChangeEventHandler* handler)

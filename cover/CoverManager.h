@@ -3,6 +3,7 @@
 // is chosen, and tells the registered handlers when it changes. A change that a
 // handler refuses is rolled back, so handlers always see a whole, consistent
 // state. It does not build skins; handlers do.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,11 @@ public:
     // Makes the definition at path current with cover coverNo (0 when out of
     // range) and tells every handler. A parse failure passes on with nothing
     // changed and nobody told; a failing handler brings the previous state back,
-    // tells the handlers again and its exception passes on.
+    // tells the handlers again and its exception passes on, whatever was thrown.
     void Load(const std::string& path, int coverNo);
 
     // Null before the first load.
-    const CoverDef* GetCoverDef() const { return coverDef; }
+    const CoverDef* GetCoverDef() const { return coverDef.get(); }
     const std::string& GetCoverDefPath() const { return coverDefPath; }
     int GetCurrentCoverNo() const { return currentCoverNo; }
     // The main window of the current cover, or null.
@@ -41,7 +42,10 @@ public:
     CoverManager& operator=(const CoverManager&) = delete;
 
 private:
-    CoverDef* coverDef;
+    // Tells every handler in list order; the first throw ends the round.
+    void NotifyCoverDefChanged();
+
+    std::unique_ptr<CoverDef> coverDef;
     std::string coverDefPath;
     int currentCoverNo;
     std::vector<CoverChangeEventHandler*> handlers;

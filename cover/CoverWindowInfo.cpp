@@ -8,13 +8,7 @@ CoverWindowInfo::CoverWindowInfo()
 {
 }
 
-CoverWindowInfo::~CoverWindowInfo()
-{
-    for (CoverMapItem* item : mapItems)
-        delete item;
-    for (CoverToolTipInfo* info : toolTips)
-        delete info;
-}
+CoverWindowInfo::~CoverWindowInfo() = default;
 
 void CoverWindowInfo::SetBasePoint(int x, int y)
 {
@@ -26,18 +20,12 @@ const CoverMapItem* CoverWindowInfo::GetMapItem(int index) const
 {
     if (index < 0 || index >= GetMapItemCount())
         return nullptr;
-    return mapItems[index];
+    return mapItems[index].get();
 }
 
 void CoverWindowInfo::AddMapItem(const ColorValue& color, const std::string& id)
 {
-    CoverMapItem* item = new CoverMapItem{color, id};
-    try {
-        mapItems.push_back(item);
-    } catch (...) {
-        delete item;
-        throw;
-    }
+    mapItems.push_back(std::unique_ptr<CoverMapItem>(new CoverMapItem{color, id}));
 }
 
 int CoverWindowInfo::FindMapItemIndex(const std::string& id) const
@@ -53,17 +41,13 @@ const CoverToolTipInfo* CoverWindowInfo::GetToolTipInfo(int index) const
 {
     if (index < 0 || index >= GetToolTipCount())
         return nullptr;
-    return toolTips[index];
+    return toolTips[index].get();
 }
 
 void CoverWindowInfo::AddToolTipInfo(CoverToolTipInfo* info)
 {
-    try {
-        toolTips.push_back(info);
-    } catch (...) {
-        delete info;
-        throw;
-    }
+    // Wrapped before the call, not emplaced: a push_back that fails deletes it.
+    toolTips.push_back(std::unique_ptr<CoverToolTipInfo>(info));
 }
 
 void CoverWindowInfo::SetTransparentRegionInfo(const std::string& id, bool usedAgainstAlpha,
@@ -92,7 +76,7 @@ void CoverWindowInfo::ResolveIDs()
 {
     if (!transparentRegionID.empty())
         transparentRegionIndex = ResolveID(transparentRegionID);
-    for (CoverToolTipInfo* info : toolTips)
+    for (const std::unique_ptr<CoverToolTipInfo>& info : toolTips)
         info->SetMapIndex(ResolveID(info->GetMapID()));
 }
 

@@ -2,6 +2,7 @@
 // What every window of a cover has: the map items (whose positions are the map
 // indices), tooltips, the transparent region, the base point and the hover steps.
 // It holds no bitmaps; images are named by the main window description.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ protected:
 private:
     int basePointX;
     int basePointY;
-    std::vector<CoverMapItem*> mapItems;
-    std::vector<CoverToolTipInfo*> toolTips;
+    std::vector<std::unique_ptr<CoverMapItem>> mapItems;
+    std::vector<std::unique_ptr<CoverToolTipInfo>> toolTips;
     std::string transparentRegionID;
     int transparentRegionIndex;
     bool usedAgainstAlpha;

@@ -33,7 +33,7 @@ public:
 std::vector<std::pair<int32_t, int32_t>> Table(const KeyMappingManager& manager)
 {
     KeyCollector collector;
-    for (int function = 0; function < KeyFunc::Count; ++function) {
+    for (int function = 0; function < ButtonNumber::Count; ++function) {
         FUZZ_CHECK(manager.VisitKeys(function, collector));
         collector.keys.emplace_back(-1, -1);
     }

@@ -3,42 +3,68 @@
 #include <cstring>
 
 #include "calc/CalcCore.h"
+#include "core/ResourceID.h"
+
+using namespace ButtonNumber;
 
 namespace {
 
 struct Function {
+    int number;
     const char* keymapName;
     int engineInput;
 };
 
-// Indexed by function ID.
-const Function kFunctions[KeyFunc::Count] = {
-    {"0", 0},   {"1", 1},   {"2", 2},   {"3", 3},   {"4", 4},
-    {"5", 5},   {"6", 6},   {"7", 7},   {"8", 8},   {"9", 9},
-    {"A", 10},  {"B", 11},  {"C", 12},  {"D", 13},  {"E", 14},
-    {"F", 15},
-    {"Point", CalcCore::InputPoint},
-    {"Clear", CalcCore::InputClear},
-    {"BS", CalcCore::InputBackSpace},
-    {"Equal", CalcCore::InputEqual},
-    {"Plus", CalcCore::InputPlus},
-    {"Minus", CalcCore::InputMinus},
-    {"Times", CalcCore::InputTimes},
-    {"Div", CalcCore::InputDivide},
-    {"Negate", CalcCore::InputNegate},
-    {"Hex", CalcCore::InputHexadecimal},
-    {"Dec", CalcCore::InputDecimal},
-    {"Oct", CalcCore::InputOctal},
-    {"Bin", CalcCore::InputBinary},
-    {"Minimize", -1},
-    {"Close", -1},
+// In button number order, so that the number indexes the table. Digits enter
+// themselves; the radix functions take the engine's own radix codes.
+constexpr Function kFunctions[] = {
+    {Digit0, "0", 0},
+    {Digit1, "1", 1},
+    {Digit2, "2", 2},
+    {Digit3, "3", 3},
+    {Digit4, "4", 4},
+    {Digit5, "5", 5},
+    {Digit6, "6", 6},
+    {Digit7, "7", 7},
+    {Digit8, "8", 8},
+    {Digit9, "9", 9},
+    {DigitA, "A", 10},
+    {DigitB, "B", 11},
+    {DigitC, "C", 12},
+    {DigitD, "D", 13},
+    {DigitE, "E", 14},
+    {DigitF, "F", 15},
+    {Point, "Point", CalcCore::InputPoint},
+    {Clear, "Clear", CalcCore::InputClear},
+    {BackSpace, "BS", CalcCore::InputBackSpace},
+    {Equal, "Equal", CalcCore::InputEqual},
+    {Plus, "Plus", CalcCore::InputPlus},
+    {Minus, "Minus", CalcCore::InputMinus},
+    {Times, "Times", CalcCore::InputTimes},
+    {Div, "Div", CalcCore::InputDivide},
+    {Negate, "Negate", CalcCore::InputNegate},
+    {Hex, "Hex", CalcCore::InputHexadecimal},
+    {Dec, "Dec", CalcCore::InputDecimal},
+    {Oct, "Oct", CalcCore::InputOctal},
+    {Bin, "Bin", CalcCore::InputBinary},
+    {Minimize, "Minimize", -1},
+    {Close, "Close", -1},
 };
 
-const int kFunctionTextBase = 10100;
+constexpr bool InNumberOrder()
+{
+    int row = 0;
+    for (const Function& function : kFunctions) {
+        if (function.number != row++)
+            return false;
+    }
+    return row == Count;
+}
+static_assert(InNumberOrder(), "one row per button number, in number order");
 
 constexpr KeyFunc::EditorRow Row(int function)
 {
-    return {function, kFunctionTextBase + function};
+    return {function, IDS_FUNCTION_BASE + function};
 }
 
 }  // namespace
@@ -47,8 +73,9 @@ namespace KeyFunc {
 
 const EditorRow kEditorOrder[] = {
     Row(Clear), Row(BackSpace),
-    Row(0),  Row(1),  Row(2),  Row(3),  Row(4),  Row(5),  Row(6),  Row(7),
-    Row(8),  Row(9),  Row(10), Row(11), Row(12), Row(13), Row(14), Row(15),
+    Row(Digit0), Row(Digit1), Row(Digit2), Row(Digit3), Row(Digit4), Row(Digit5),
+    Row(Digit6), Row(Digit7), Row(Digit8), Row(Digit9), Row(DigitA), Row(DigitB),
+    Row(DigitC), Row(DigitD), Row(DigitE), Row(DigitF),
     Row(Plus), Row(Minus), Row(Times), Row(Div), Row(Equal), Row(Point), Row(Negate),
     Row(Hex), Row(Dec), Row(Oct), Row(Bin), Row(Minimize), Row(Close),
     {None, 0},
@@ -67,9 +94,9 @@ bool IsEnabledInRadix(int function, int radix)
         return true;
     switch (radix) {
     case CalcCore::Hexadecimal: return true;
-    case CalcCore::Octal: return function <= 7;
-    case CalcCore::Binary: return function <= 1;
-    default: return function <= 9;
+    case CalcCore::Octal: return function <= Digit7;
+    case CalcCore::Binary: return function <= Digit1;
+    default: return function <= Digit9;
     }
 }
 
@@ -78,17 +105,17 @@ bool IsEnabledInRadix(int function, int radix)
 int MainWindowKeyFunc::NameToFunc(const char* name)
 {
     if (!name)
-        return KeyFunc::None;
-    for (int id = 0; id < KeyFunc::Count; ++id) {
-        if (std::strcmp(name, kFunctions[id].keymapName) == 0)
-            return id;
+        return None;
+    for (const Function& function : kFunctions) {
+        if (std::strcmp(name, function.keymapName) == 0)
+            return function.number;
     }
-    return KeyFunc::None;
+    return None;
 }
 
 void MainWindowKeyFunc::FuncToName(int func, std::string& name)
 {
-    if (func < 0 || func >= KeyFunc::Count)
+    if (func < 0 || func >= Count)
         name.clear();
     else
         name = kFunctions[func].keymapName;

@@ -1,31 +1,12 @@
 #pragma once
-// The functions of the main window ("MainWindow" keymap category): one numbering,
-// 0 to 30, shared by key functions, cover buttons and the button handler.
+// The functions of the main window ("MainWindow" keymap category). Their IDs
+// are the button numbers, so a key and a cover button of the same number do
+// the same thing; this file adds the names keymaps store, the editor's order
+// and what each function asks of the engine.
+#include "core/ButtonNumber.h"
 #include "keymap/KeyFuncOperation.h"
 
 namespace KeyFunc {
-
-enum FunctionID {
-    None = -1,
-    Digit0 = 0,
-    DigitF = 15,
-    Point = 16,
-    Clear = 17,
-    BackSpace = 18,
-    Equal = 19,
-    Plus = 20,
-    Minus = 21,
-    Times = 22,
-    Div = 23,
-    Negate = 24,
-    Hex = 25,
-    Dec = 26,
-    Oct = 27,
-    Bin = 28,
-    Minimize = 29,
-    Close = 30,
-    Count = 31,
-};
 
 // The keymap editor lists the functions in this order; its text is the string
 // resource stringID. The last row has function -1.

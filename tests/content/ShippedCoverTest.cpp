@@ -12,6 +12,7 @@
 #include "bitmap/DIBColorLookup.h"
 #include "bitmap/DIBitmap.h"
 #include "content/ContentFiles.h"
+#include "core/ButtonNumber.h"
 #include "core/Exception.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverDef.h"
@@ -23,8 +24,6 @@
 #include "cover/SkinDisplayText.h"
 
 namespace {
-
-const int kButtonCount = 31;
 
 struct LoadedCover {
     std::unique_ptr<CoverDef> def;
@@ -98,7 +97,7 @@ TEST_P(ShippedCover, DefinesEveryButtonStateImageAndTooltip) {
     for (int i = 0; i < w.GetToolTipCount(); ++i)
         if (!w.GetToolTipInfo(i)->GetText().empty()) tipped.insert(w.GetToolTipInfo(i)->GetMapIndex());
     std::set<int> partsUsed;
-    for (int number = 0; number < kButtonCount; ++number) {
+    for (int number = 0; number < ButtonNumber::Count; ++number) {
         SCOPED_TRACE("button " + std::to_string(number));
         const CoverButtonInfo* button = w.GetButtonInfo(number);
         ASSERT_NE(nullptr, button);
@@ -146,7 +145,7 @@ TEST_P(ShippedCover, SkinHitsEveryButtonAtItsCentreAndHoldsThirtyTwoDigits) {
     const ColorCodedSkin& skin = *cover.skin;
 
     std::vector<SurfaceRect> rects;
-    for (int number = 0; number < kButtonCount; ++number) {
+    for (int number = 0; number < ButtonNumber::Count; ++number) {
         SCOPED_TRACE("button " + std::to_string(number));
         int mapIndex = w.GetButtonInfo(number)->GetMapIndex();
         SurfaceRect r;
@@ -203,7 +202,7 @@ TEST_P(ShippedCover, EveryStateImageVisiblyChangesEveryButton) {
         {7, 5, "checked and pressed"}, {8, 0, "hot"}, {9, 1, "hot, inactive"}, {9, 8, "hot, inactive vs active"},
         {10, 5, "checked and hot"}, {11, 6, "checked and hot, inactive"}, {11, 10, "checked and hot, inactive vs active"},
     };
-    for (int number = 0; number < kButtonCount; ++number) {
+    for (int number = 0; number < ButtonNumber::Count; ++number) {
         int mapIndex = cover.window->GetButtonInfo(number)->GetMapIndex();
         const ColorValue& color = cover.window->GetMapItem(mapIndex)->color;
         for (const auto& p : pairs) {

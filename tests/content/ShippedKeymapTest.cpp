@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/ContentFiles.h"
+#include "core/ButtonNumber.h"
 #include "core/Exception.h"
 #include "keymap/KeyEventParameter.h"
 #include "keymap/KeyMappingManager.h"
@@ -94,12 +95,12 @@ TEST_P(ShippedKeymap, EveryBindingIsCompleteKnownAndUnique) {
     keymap.manager.VisitKeys(-1, unknown);
     EXPECT_TRUE(unknown.keys.empty());
     int bound = 0;
-    for (int function = 0; function < KeyFunc::Count; ++function) {
+    for (int function = 0; function < ButtonNumber::Count; ++function) {
         CollectKeys keys;
         keymap.manager.VisitKeys(function, keys);
         bound += static_cast<int>(keys.keys.size());
         // Minimize and close are left to the system's own keys (Alt+F4 and the window menu).
-        if (function != KeyFunc::Minimize && function != KeyFunc::Close) {
+        if (function != ButtonNumber::Minimize && function != ButtonNumber::Close) {
             EXPECT_FALSE(keys.keys.empty()) << "function " << function << " has no key";
         }
     }
@@ -126,20 +127,20 @@ const char* const US = "UsQWERTY.vmkxw";
 const char* const JIS = "JapaneseJIS.vmkxw";
 
 const NaturalKey kNaturalKeys[] = {
-    {US, VK_OEM_PLUS, 0, KeyFunc::Equal, "the = key"},
-    {US, VK_OEM_PLUS, kShift, KeyFunc::Plus, "Shift+= types +"},
-    {US, VK_OEM_MINUS, 0, KeyFunc::Minus, "the - key"},
-    {US, '8', kShift, KeyFunc::Times, "Shift+8 types *"},
-    {US, VK_OEM_2, 0, KeyFunc::Div, "the / key"},
-    {US, VK_OEM_PERIOD, 0, KeyFunc::Point, "the . key"},
+    {US, VK_OEM_PLUS, 0, ButtonNumber::Equal, "the = key"},
+    {US, VK_OEM_PLUS, kShift, ButtonNumber::Plus, "Shift+= types +"},
+    {US, VK_OEM_MINUS, 0, ButtonNumber::Minus, "the - key"},
+    {US, '8', kShift, ButtonNumber::Times, "Shift+8 types *"},
+    {US, VK_OEM_2, 0, ButtonNumber::Div, "the / key"},
+    {US, VK_OEM_PERIOD, 0, ButtonNumber::Point, "the . key"},
     {US, VK_OEM_1, kShift, -1, "Shift+; types : on a US keyboard"},
     {US, VK_OEM_MINUS, kShift, -1, "Shift+- types _ on a US keyboard"},
-    {JIS, VK_OEM_PLUS, kShift, KeyFunc::Plus, "Shift+; types + on JIS"},
-    {JIS, VK_OEM_1, kShift, KeyFunc::Times, "Shift+: types * on JIS"},
-    {JIS, VK_OEM_MINUS, kShift, KeyFunc::Equal, "Shift+- types = on JIS"},
-    {JIS, VK_OEM_MINUS, 0, KeyFunc::Minus, "the - key"},
-    {JIS, VK_OEM_2, 0, KeyFunc::Div, "the / key"},
-    {JIS, VK_OEM_PERIOD, 0, KeyFunc::Point, "the . key"},
+    {JIS, VK_OEM_PLUS, kShift, ButtonNumber::Plus, "Shift+; types + on JIS"},
+    {JIS, VK_OEM_1, kShift, ButtonNumber::Times, "Shift+: types * on JIS"},
+    {JIS, VK_OEM_MINUS, kShift, ButtonNumber::Equal, "Shift+- types = on JIS"},
+    {JIS, VK_OEM_MINUS, 0, ButtonNumber::Minus, "the - key"},
+    {JIS, VK_OEM_2, 0, ButtonNumber::Div, "the / key"},
+    {JIS, VK_OEM_PERIOD, 0, ButtonNumber::Point, "the . key"},
     {JIS, VK_OEM_PLUS, 0, -1, "the ; key types ; on JIS, not ="},
     {JIS, '8', kShift, -1, "Shift+8 types ( on JIS"},
 };
@@ -158,11 +159,13 @@ TEST(ShippedKeymapLayouts, BothLayoutsShareTheLayoutFreeKeys) {
         int code, modifiers, function;
     };
     std::vector<Common> common = {
-        {VK_RETURN, 0, KeyFunc::Equal}, {VK_ESCAPE, 0, KeyFunc::Clear}, {VK_DELETE, 0, KeyFunc::Clear},
-        {VK_BACK, 0, KeyFunc::BackSpace}, {VK_F9, 0, KeyFunc::Negate}, {VK_F5, 0, KeyFunc::Hex},
-        {VK_F6, 0, KeyFunc::Dec}, {VK_F7, 0, KeyFunc::Oct}, {VK_F8, 0, KeyFunc::Bin},
-        {VK_ADD, 0, KeyFunc::Plus}, {VK_SUBTRACT, 0, KeyFunc::Minus}, {VK_MULTIPLY, 0, KeyFunc::Times},
-        {VK_DIVIDE, 0, KeyFunc::Div}, {VK_DECIMAL, 0, KeyFunc::Point},
+        {VK_RETURN, 0, ButtonNumber::Equal},    {VK_ESCAPE, 0, ButtonNumber::Clear},
+        {VK_DELETE, 0, ButtonNumber::Clear},    {VK_BACK, 0, ButtonNumber::BackSpace},
+        {VK_F9, 0, ButtonNumber::Negate},       {VK_F5, 0, ButtonNumber::Hex},
+        {VK_F6, 0, ButtonNumber::Dec},          {VK_F7, 0, ButtonNumber::Oct},
+        {VK_F8, 0, ButtonNumber::Bin},          {VK_ADD, 0, ButtonNumber::Plus},
+        {VK_SUBTRACT, 0, ButtonNumber::Minus},  {VK_MULTIPLY, 0, ButtonNumber::Times},
+        {VK_DIVIDE, 0, ButtonNumber::Div},      {VK_DECIMAL, 0, ButtonNumber::Point},
         {'A', 0, 10}, {'F', kShift, 15}, {'C', kCtrl, -1},
     };
     for (int digit = 0; digit < 10; ++digit) {

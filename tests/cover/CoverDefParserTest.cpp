@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoverTestSupport.h"
+#include "core/ButtonNumber.h"
 #include "core/CoverDefException.h"
 #include "core/Path.h"
 #include "core/XMLParseException.h"
@@ -356,6 +357,31 @@ TEST(CoverDefParserTest, AFullWindowIsReadIntoTheModel)
     EXPECT_EQ(1, window.GetButtonInfo(20)->GetMapIndex());
     EXPECT_EQ(1, window.FindButtonNumber(1));
     EXPECT_EQ(-1, window.FindButtonNumber(2));
+}
+
+TEST(CoverDefParserTest, EveryButtonClassBindsItsOwnNumber)
+{
+    // Each button gets a map item of its own (items may share a colour), so a
+    // class read as another number shows as a button bound to the wrong item.
+    std::string items;
+    std::string buttons;
+    for (int number = 0; number < ButtonNumber::Count; ++number) {
+        const char* buttonClass = CoverDefReader::ButtonClassName(number);
+        ASSERT_NE(nullptr, buttonClass) << number;
+        std::string id = "b" + std::to_string(number);
+        items += "<mapItem id=\"" + id + "\" color=\"#010203\"/>";
+        buttons += std::string("<button class=\"") + buttonClass + "\" mapId=\"" + id + "\"/>";
+    }
+    ParseOutcome outcome = ParseText(MinimalCoverDef("<map src=\"ignored.bmp\">" + items + "</map>" + buttons));
+    ASSERT_STREQ(Name(Fails::Nothing), Name(outcome.kind)) << outcome.detail;
+    const CoverMainWindowInfo& window = MainWindow(outcome);
+    for (int number = 0; number < ButtonNumber::Count; ++number) {
+        SCOPED_TRACE(CoverDefReader::ButtonClassName(number));
+        ASSERT_NE(nullptr, window.GetButtonInfo(number));
+        EXPECT_EQ("b" + std::to_string(number), window.GetButtonInfo(number)->GetMapID());
+    }
+    EXPECT_EQ(nullptr, CoverDefReader::ButtonClassName(ButtonNumber::None));
+    EXPECT_EQ(nullptr, CoverDefReader::ButtonClassName(ButtonNumber::Count));
 }
 
 TEST(CoverDefParserTest, SeveralCoversAndWindowsTheLastWindowWins)

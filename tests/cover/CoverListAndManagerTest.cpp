@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "CoverTestSupport.h"
+#include "LiveAllocations.h"
 #include "core/ComponentExceptions.h"
 #include "core/CoverDefException.h"
 #include "core/Path.h"
@@ -188,6 +190,90 @@ TEST_F(ManagerFixture, AFailureWhileRestoringStopsTheSecondRoundAndTheFirstError
     EXPECT_EQ(one, manager.GetCoverDefPath());
     EXPECT_EQ((std::vector<std::string>{"Two/0", "One/0"}), failing.seen);
     EXPECT_TRUE(later.seen.empty());
+}
+
+// Throws on the refused cover and, when asked, on the one brought back. It
+// notes what it was shown without allocating, so that the blocks left behind
+// by a load can be counted.
+class ThrowingHandler : public CoverChangeEventHandler {
+public:
+    ThrowingHandler(CoverManager& manager, const std::string& refused) : manager(manager), refused(refused) {}
+    void CoverDefChanged() override
+    {
+        if (calls < kMaxCalls)
+            shown[calls] = manager.GetCoverDef();
+        ++calls;
+        void (*raise)() = manager.GetCoverDefPath() == refused ? onRefused : onRestored;
+        if (raise)
+            raise();
+    }
+    void CurrentCoverChanged() override {}
+
+    static const int kMaxCalls = 4;
+    CoverManager& manager;
+    std::string refused;
+    void (*onRefused)() = nullptr;
+    void (*onRestored)() = nullptr;
+    const CoverDef* shown[kMaxCalls] = {};
+    int calls = 0;
+};
+
+// A handler that threw anything but the program's own exceptions left the
+// refused definition current and lost the previous one; one that threw while
+// the old cover was brought back replaced the first failure with its own.
+TEST_F(ManagerFixture, AnyThrowFromAHandlerBringsTheOldCoverBackAndLeaksNothing)
+{
+    void (*badAlloc)() = [] { throw std::bad_alloc(); };
+    void (*integer)() = [] { throw 7; };
+    void (*ours)() = [] { throw new Exception(); };
+    const struct {
+        const char* what;
+        void (*onRefused)();
+        void (*onRestored)();
+        const char* caller;
+    } cases[] = {
+        {"std::bad_alloc on the new cover", badAlloc, nullptr, "std::bad_alloc"},
+        {"an int on the new cover", integer, nullptr, "int"},
+        {"an int, then std::bad_alloc on the old cover", integer, badAlloc, "int"},
+        {"std::bad_alloc, then an Exception on the old cover", badAlloc, ours, "std::bad_alloc"},
+        {"an Exception, then an int on the old cover", ours, integer, "Exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoverManager manager;
+        manager.Load(one, 1);
+        const CoverDef* old = manager.GetCoverDef();
+        ThrowingHandler handler(manager, two);
+        handler.onRefused = c.onRefused;
+        handler.onRestored = c.onRestored;
+        manager.AddCoverChangeEventHandler(&handler);
+
+        size_t before = LiveAllocations();
+        const char* caught = "nothing";
+        try {
+            manager.Load(two, 2);
+        } catch (const std::bad_alloc&) {
+            caught = "std::bad_alloc";
+        } catch (int) {
+            caught = "int";
+        } catch (Exception* e) {
+            e->Delete();
+            caught = "Exception";
+        } catch (...) {
+            caught = "something else";
+        }
+        size_t after = LiveAllocations();
+
+        EXPECT_STREQ(c.caller, caught);
+        EXPECT_EQ(before, after) << "blocks left behind by the refused load";
+        EXPECT_EQ(old, manager.GetCoverDef());
+        EXPECT_EQ(one, manager.GetCoverDefPath());
+        EXPECT_EQ(1, manager.GetCurrentCoverNo());
+        EXPECT_EQ(2, handler.calls);
+        EXPECT_NE(old, handler.shown[0]) << "first told of the new cover";
+        EXPECT_EQ(old, handler.shown[1]) << "then of the old one";
+        manager.RemoveCoverChangeEventHandler(&handler);
+    }
 }
 
 TEST_F(ManagerFixture, AHandlerRegisteredTwiceIsToldTwiceAndRemovedAtOnce)

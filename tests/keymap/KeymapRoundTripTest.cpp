@@ -4,6 +4,7 @@
 
 #include "support/ExpectRaises.h"
 #include "support/ScratchFiles.h"
+#include "core/ButtonNumber.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/KeyMappings.h"
 #include "keymap/MainWindowKeyFunc.h"
@@ -40,7 +41,7 @@ TEST(KeymapRoundTripTest, ImportGivesTheUsableBindings)
     keys.Import(keymap, "MainWindow", funcs);
 
     EXPECT_EQ(0, keys.FindFunction(KeyEventParameter(0x30, 0)));
-    EXPECT_EQ(KeyFunc::Equal, keys.FindFunction(KeyEventParameter(0x0D, 0)));
+    EXPECT_EQ(ButtonNumber::Equal, keys.FindFunction(KeyEventParameter(0x0D, 0)));
     EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x41, 1)));  // unknown function name
     EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x42, 0)));  // no modifiers: skipped
     EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x99, 0)));
@@ -57,9 +58,9 @@ TEST(KeymapRoundTripTest, AKeymapEditedThroughTheManagerIsSavedInCanonicalForm)
     MainWindowKeyFunc funcs;
     keys.Import(keymap, "MainWindow", funcs);
 
-    keys.RemoveKey(KeyFunc::Equal, KeyEventParameter(0x0D, 0));
-    keys.AddKey(KeyFunc::BackSpace, KeyEventParameter(0x08, KeyEventParameter::ModifierCtrl | 8));
-    keys.AddKey(KeyFunc::Close, KeyEventParameter(0x1A5, KeyEventParameter::ModifierAlt |
+    keys.RemoveKey(ButtonNumber::Equal, KeyEventParameter(0x0D, 0));
+    keys.AddKey(ButtonNumber::BackSpace, KeyEventParameter(0x08, KeyEventParameter::ModifierCtrl | 8));
+    keys.AddKey(ButtonNumber::Close, KeyEventParameter(0x1A5, KeyEventParameter::ModifierAlt |
                                                              KeyEventParameter::ModifierShift));
     keys.Export(keymap, "MainWindow", funcs);
     keymap.SetTitle("My keys");
@@ -91,8 +92,8 @@ TEST(KeymapRoundTripTest, AKeymapEditedThroughTheManagerIsSavedInCanonicalForm)
     EXPECT_EQ("My keys", title);
     KeyMappingManager reread;
     reread.Import(again, "MainWindow", funcs);
-    EXPECT_EQ(KeyFunc::BackSpace, reread.FindFunction(KeyEventParameter(0x08, 2)));
-    EXPECT_EQ(KeyFunc::Close, reread.FindFunction(KeyEventParameter(0x1A5, 5)));
+    EXPECT_EQ(ButtonNumber::BackSpace, reread.FindFunction(KeyEventParameter(0x08, 2)));
+    EXPECT_EQ(ButtonNumber::Close, reread.FindFunction(KeyEventParameter(0x1A5, 5)));
     again.Save(path);
     EXPECT_EQ(expected, ReadFile(path));
 }
@@ -110,7 +111,7 @@ TEST(KeymapRoundTripTest, ARepeatedCategoryGivesWayToTheExportedOne)
     KeyMappingManager keys;
     MainWindowKeyFunc funcs;
     keys.Import(keymap, "MainWindow", funcs);
-    keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+    keys.AddKey(ButtonNumber::Plus, KeyEventParameter(0x6B, 0));
     keys.Export(keymap, "MainWindow", funcs);
     Path path = ScratchFiles::ScratchPath("twice-saved.vmkxw");
     keymap.Save(path);
@@ -120,7 +121,7 @@ TEST(KeymapRoundTripTest, ARepeatedCategoryGivesWayToTheExportedOne)
     KeyMappingManager reread;
     reread.Import(again, "MainWindow", funcs);
     EXPECT_EQ(0, reread.FindFunction(KeyEventParameter(0x30, 0)));
-    EXPECT_EQ(KeyFunc::Plus, reread.FindFunction(KeyEventParameter(0x6B, 0)));
+    EXPECT_EQ(ButtonNumber::Plus, reread.FindFunction(KeyEventParameter(0x6B, 0)));
     EXPECT_EQ(-1, reread.FindFunction(KeyEventParameter(0x31, 0)));
     std::string saved = ReadFile(path);
     EXPECT_EQ(saved.find("<category"), saved.rfind("<category"));

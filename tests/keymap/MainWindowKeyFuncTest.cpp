@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calc/CalcCore.h"
+#include "core/ButtonNumber.h"
+#include "core/ResourceID.h"
 #include "keymap/MainWindowKeyFunc.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST(MainWindowKeyFuncTest, FuncToNameRoundTripsAndRefusesOutsideIDs)
 {
     MainWindowKeyFunc funcs;
     std::string name = "stale";
-    for (int id = 0; id < KeyFunc::Count; ++id) {
+    for (int id = 0; id < ButtonNumber::Count; ++id) {
         funcs.FuncToName(id, name);
         EXPECT_EQ(id, funcs.NameToFunc(name.c_str()));
     }
@@ -47,14 +49,14 @@ TEST(MainWindowKeyFuncTest, FuncToNameRoundTripsAndRefusesOutsideIDs)
 
 TEST(KeyFuncTest, RadixFunctionsUseTheEngineOrder)
 {
-    EXPECT_EQ(CalcCore::InputHexadecimal, KeyFunc::EngineInput(KeyFunc::Hex));
-    EXPECT_EQ(CalcCore::InputDecimal, KeyFunc::EngineInput(KeyFunc::Dec));
-    EXPECT_EQ(CalcCore::InputOctal, KeyFunc::EngineInput(KeyFunc::Oct));
-    EXPECT_EQ(CalcCore::InputBinary, KeyFunc::EngineInput(KeyFunc::Bin));
-    for (int id = 0; id <= KeyFunc::Negate; ++id)
+    EXPECT_EQ(CalcCore::InputHexadecimal, KeyFunc::EngineInput(ButtonNumber::Hex));
+    EXPECT_EQ(CalcCore::InputDecimal, KeyFunc::EngineInput(ButtonNumber::Dec));
+    EXPECT_EQ(CalcCore::InputOctal, KeyFunc::EngineInput(ButtonNumber::Oct));
+    EXPECT_EQ(CalcCore::InputBinary, KeyFunc::EngineInput(ButtonNumber::Bin));
+    for (int id = 0; id <= ButtonNumber::Negate; ++id)
         EXPECT_EQ(id, KeyFunc::EngineInput(id));
-    EXPECT_EQ(-1, KeyFunc::EngineInput(KeyFunc::Minimize));
-    EXPECT_EQ(-1, KeyFunc::EngineInput(KeyFunc::Close));
+    EXPECT_EQ(-1, KeyFunc::EngineInput(ButtonNumber::Minimize));
+    EXPECT_EQ(-1, KeyFunc::EngineInput(ButtonNumber::Close));
     EXPECT_EQ(-1, KeyFunc::EngineInput(-1));
     EXPECT_EQ(-1, KeyFunc::EngineInput(31));
 }
@@ -71,7 +73,7 @@ TEST(KeyFuncTest, DigitsOutsideTheRadixAreDisabled)
         SCOPED_TRACE(c.radix);
         for (int digit = 0; digit <= 15; ++digit)
             EXPECT_EQ(digit <= c.lastEnabledDigit, KeyFunc::IsEnabledInRadix(digit, c.radix)) << digit;
-        for (int id = KeyFunc::Point; id < KeyFunc::Count; ++id)
+        for (int id = ButtonNumber::Point; id < ButtonNumber::Count; ++id)
             EXPECT_TRUE(KeyFunc::IsEnabledInRadix(id, c.radix)) << id;
     }
 }
@@ -83,13 +85,13 @@ TEST(KeyFuncTest, EditorOrderListsEveryFunctionOnceAndEndsWithMinusOne)
     std::set<int> seen;
     int row = 0;
     for (; KeyFunc::kEditorOrder[row].function != -1; ++row) {
-        ASSERT_LT(row, KeyFunc::Count);
+        ASSERT_LT(row, ButtonNumber::Count);
         EXPECT_EQ(expected[row], KeyFunc::kEditorOrder[row].function) << row;
-        EXPECT_EQ(10100 + KeyFunc::kEditorOrder[row].function, KeyFunc::kEditorOrder[row].stringID);
+        EXPECT_EQ(IDS_FUNCTION_BASE + KeyFunc::kEditorOrder[row].function, KeyFunc::kEditorOrder[row].stringID);
         seen.insert(KeyFunc::kEditorOrder[row].function);
     }
-    EXPECT_EQ(KeyFunc::Count, row);
-    EXPECT_EQ(static_cast<size_t>(KeyFunc::Count), seen.size());
+    EXPECT_EQ(ButtonNumber::Count, row);
+    EXPECT_EQ(static_cast<size_t>(ButtonNumber::Count), seen.size());
 }
 
 }  // namespace
