@@ -6,6 +6,7 @@
 #include "core/CoverDefException.h"
 #include "core/FileException.h"
 #include "core/PathException.h"
+#include "core/ResourceID.h"
 #include "core/XMLParseException.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(ExceptionTextTest, FixedEnglishTexts)
         {new KeyMappingsExceptions::LoadFailed("detail"), "Failed to load a key-mappings file."},
         {new KeyMappingsExceptions::NotReady(), "Key-mappings is not ready yet."},
         {new LangFileExceptions::LoadFailed("NLS\\enAM.vmlw"), "Failed to load a language file."},
-        {new UIControllerExceptions::FailedToShowDialog(5001), "Error has occured."},
+        {new UIControllerExceptions::FailedToShowDialog(IDD_COVER_BROWSER), "Error has occured."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
