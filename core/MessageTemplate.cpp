@@ -19,11 +19,62 @@ struct Placeholder {
     size_t length;    // both "%" included
 };
 
-// The arguments are formatted twice, joined once by each of these bytes. Both
-// outputs are equal byte for byte except where the joints are, so an argument
-// that itself contains either byte cannot be mistaken for a joint.
-const char FirstJoint = '\x1e';
-const char SecondJoint = '\x1f';
+enum Takes { TakesText, TakesInt, TakesUnsigned };
+
+// The conversions a template may use, what each hands to printf and the flags
+// whose meaning is defined for it.
+struct ConversionRule {
+    char conversion;
+    Takes takes;
+    const char* flags;
+};
+
+const ConversionRule conversionRules[] = {
+    {'s', TakesText, "-"},
+    {'d', TakesInt, "-+ 0"},
+    {'i', TakesInt, "-+ 0"},
+    {'u', TakesUnsigned, "-+ 0"},
+    {'x', TakesUnsigned, "-+ #0"},
+    {'X', TakesUnsigned, "-+ #0"},
+};
+
+// So that a pack cannot ask for a field of a billion blanks.
+const size_t MaxFieldDigits = 3;
+
+// The end of a run of at most MaxFieldDigits digits starting at at, or npos
+// when the run is longer.
+size_t SkipField(const std::string& conversion, size_t at, size_t end)
+{
+    size_t start = at;
+    while (at < end && conversion[at] >= '0' && conversion[at] <= '9')
+        ++at;
+    return at - start <= MaxFieldDigits ? at : std::string::npos;
+}
+
+// The rule the whole conversion text obeys with an argument of this kind, or null.
+const ConversionRule* MatchConversion(const std::string& conversion, MessageArg::Kind kind)
+{
+    if (conversion.empty())
+        return nullptr;
+    const ConversionRule* rule = nullptr;
+    for (const ConversionRule& candidate : conversionRules) {
+        if (candidate.conversion == conversion.back())
+            rule = &candidate;
+    }
+    if (!rule || (rule->takes == TakesText) != (kind == MessageArg::Text))
+        return nullptr;
+    size_t end = conversion.size() - 1;
+    size_t at = 0;
+    while (at < end && std::strchr(rule->flags, conversion[at]))
+        ++at;
+    // A width starting with 0 would be read as the 0 flag, which "s" does not allow.
+    if (at < end && conversion[at] == '0')
+        return nullptr;
+    at = SkipField(conversion, at, end);
+    if (at < end && conversion[at] == '.')
+        at = SkipField(conversion, at + 1, end);
+    return at == end ? rule : nullptr;
+}
 
 int ReadIndex(const char* begin, const char* end)
 {
@@ -37,37 +88,45 @@ int ReadIndex(const char* begin, const char* end)
     return static_cast<int>(value);
 }
 
-// Formats into a buffer that starts at 1024 bytes on the stack and doubles on
-// the heap until the whole output fits.
-std::string FormatArguments(const std::string& format, va_list args, const char* templateText)
+// Formats into a buffer of 1024 bytes on the stack, or one on the heap as large
+// as the output when that does not fit.
+template <class Value>
+std::string Print(const std::string& format, Value value, const char* templateText)
 {
     char stackBuffer[1024];
-    std::unique_ptr<char[]> heapBuffer;
-    char* buffer = stackBuffer;
-    size_t size = sizeof stackBuffer;
-    for (;;) {
-        std::memset(buffer, 0, size);
-        va_list attempt;
-        va_copy(attempt, args);
-        int written = std::vsnprintf(buffer, size, format.c_str(), attempt);
-        va_end(attempt);
-        if (written < 0)
-            throw new MessageFormatException(templateText);
-        if (static_cast<size_t>(written) < size && buffer[size - 1] == '\0')
-            return std::string(buffer);
-        if (size > static_cast<size_t>(INT_MAX) / 2)
-            throw MemoryException::GetInstance();
-        size *= 2;
-        heapBuffer.reset(new (std::nothrow) char[size]);
-        if (!heapBuffer)
-            throw MemoryException::GetInstance();
-        buffer = heapBuffer.get();
+    int written = std::snprintf(stackBuffer, sizeof stackBuffer, format.c_str(), value);
+    if (written < 0)
+        throw new MessageFormatException(templateText);
+    size_t length = static_cast<size_t>(written);
+    if (length < sizeof stackBuffer)
+        return std::string(stackBuffer, length);
+    std::unique_ptr<char[]> heapBuffer(new (std::nothrow) char[length + 1]);
+    if (!heapBuffer)
+        throw MemoryException::GetInstance();
+    std::snprintf(heapBuffer.get(), length + 1, format.c_str(), value);
+    return std::string(heapBuffer.get(), length);
+}
+
+std::string FormatArgument(const std::string& conversion, const MessageArg& arg, const char* templateText)
+{
+    const ConversionRule* rule = MatchConversion(conversion, arg.GetKind());
+    if (!rule)
+        throw new MessageFormatException(templateText);
+    std::string format = '%' + conversion;
+    switch (rule->takes) {
+    case TakesText:
+        return Print(format, arg.GetText(), templateText);
+    case TakesInt:
+        return Print(format, arg.GetNumber(), templateText);
+    case TakesUnsigned:
+        break;
     }
+    return Print(format, static_cast<unsigned>(arg.GetNumber()), templateText);
 }
 
 }  // namespace
 
-void FormatMessageTemplate(std::string& out, const char* templateText, va_list args)
+void FormatMessageTemplate(std::string& out, const char* templateText, MessageArgs args)
 {
     if (!templateText)
         templateText = "";
@@ -99,42 +158,18 @@ void FormatMessageTemplate(std::string& out, const char* templateText, va_list a
         scan = static_cast<size_t>(close - text) + 1;
     }
 
-    std::string firstFormat;
-    std::string secondFormat;
-    int used = 0;
-    for (auto found = placeholders.find(0); found != placeholders.end(); found = placeholders.find(++used)) {
-        firstFormat += '%' + found->second.conversion + FirstJoint;
-        secondFormat += '%' + found->second.conversion + SecondJoint;
-    }
-    if (used == 0) {
-        out = work;
-        return;
-    }
-
-    std::string first = FormatArguments(firstFormat, args, templateText);
-    std::string second = FormatArguments(secondFormat, args, templateText);
-    size_t length = first.size() < second.size() ? first.size() : second.size();
-
-    size_t pieceStart = 0;
-    int piece = 0;
-    for (size_t i = 0; i <= length && piece < used; ++i) {
-        bool joint = i < length && first[i] == FirstJoint && second[i] == SecondJoint;
-        if (!joint && i < length)
-            continue;
-        // The text runs out early only when an argument formatted to a NUL.
-        if (!joint && i == pieceStart)
-            break;
-        Placeholder& target = placeholders[piece];
-        std::string value = first.substr(pieceStart, i - pieceStart);
+    // Each argument is formatted on its own, so its kind is checked against its
+    // own conversion and no joining byte can be confused with argument text.
+    for (int index = 0; placeholders.count(index); ++index) {
+        if (static_cast<size_t>(index) >= args.GetCount())
+            throw new MessageFormatException(templateText);
+        Placeholder& target = placeholders[index];
+        std::string value = FormatArgument(target.conversion, args[index], templateText);
         work.replace(target.position, target.length, value);
         for (auto& entry : placeholders) {
             if (entry.second.position > target.position)
                 entry.second.position += value.size() - target.length;
         }
-        pieceStart = i + 1;
-        ++piece;
-        if (!joint)
-            break;
     }
     out = work;
 }

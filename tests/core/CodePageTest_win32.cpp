@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "CodePage932.h"
 #include "CoreTestSupport.h"
 #include "FileTestSupport.h"
 #include "core/AtomicFileWriter.h"
@@ -124,18 +125,6 @@ TEST_F(ReadOnlyFileTest, WritingRemovingAndReplacingAreDenied)
 // characters is 0x5C, the backslash: "hyou" (table) is 95 5C, katakana "so" 83 5C.
 const char* const Hyou = "\x95\x5c";
 const char* const So = "\x83\x5c";
-
-class CodePage932Test : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (GetACP() == 932 && _getmbcp() == 932)
-            return;
-        if (std::getenv("VEMORA_EXPECT_CODE_PAGE"))
-            FAIL() << "ANSI code page " << GetACP() << ", runtime code page " << _getmbcp() << " instead of 932";
-        GTEST_SKIP() << "needs the ANSI code page 932 (run under Wine with LC_ALL=ja_JP.UTF-8)";
-    }
-};
 
 TEST_F(CodePage932Test, ASecondByteOfBackslashIsNoSeparator)
 {

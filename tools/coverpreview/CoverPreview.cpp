@@ -13,10 +13,11 @@
 
 #include "PngFile.h"
 #include "PreviewComposer.h"
-#include "core/CoverDefException.h"
+#include "core/ExceptionMessageGenerator.h"
 #include "core/FileException.h"
 #include "core/Path.h"
-#include "core/PathException.h"
+#include "core/TextTable.h"
+#include "core/TextTableMessageProvider.h"
 #include "core/XMLParseException.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverDef.h"
@@ -98,38 +99,15 @@ std::string ClassName(const Exception& e)
     return name;
 }
 
-std::string Quoted(const char* before, const char* value, const char* after)
+// The words the program itself shows for the failure, in English, so an author
+// sees what a user would.
+std::string UserMessage(Exception* e)
 {
-    return std::string(before) + "\"" + value + "\"" + after;
-}
-
-// The words the program itself shows for a cover that fails to read, so an
-// author sees what a user would; empty for failures of other kinds.
-std::string CoverMessage(Exception* e)
-{
-    using namespace CoverDefParseExceptions;
-    const std::string analysis = "An error ocurred during analysis of cover definition file.\n";
-    if (dynamic_cast<InvalidDocumentElement*>(e))
-        return analysis + "This does not seem to be a cover definition file.";
-    if (auto* x = dynamic_cast<UnsupportedCoverDefVersion*>(e))
-        return analysis + Quoted("Cover definition file version ", x->GetVersion(),
-                                 " not supported. \nTo use this cover, please use the latest Vemora release "
-                                 "with support for this version.");
-    if (auto* x = dynamic_cast<UnknownClass*>(e))
-        return analysis + Quoted("Unsupported class ", x->GetClassText(), " has been specified.");
-    if (auto* x = dynamic_cast<UnknownType*>(e))
-        return analysis + Quoted("Unsupported type ", x->GetTypeText(), " has been specified.");
-    if (auto* x = dynamic_cast<ColorStringNotUnderstood*>(e))
-        return analysis + Quoted("Color specification ", x->GetColorString(), " could not be interpreted.");
-    if (auto* x = dynamic_cast<UnknownID*>(e))
-        return analysis + Quoted("The id ", x->GetID(), " is not defined.");
-    if (auto* x = dynamic_cast<XMLParseExceptions::MissingAttribute*>(e))
-        return "Error during analysis of XML file.\n" +
-               Quoted("Attribute ", x->GetAttributeName(),
-                      Quoted(" not specified for tag ", x->GetTagName(), ".").c_str());
-    if (dynamic_cast<CoverDefValidateException*>(e))
-        return std::string("An error ocurred.\n") + e->GetErrorMessage();
-    return std::string();
+    TextTableMessageProvider provider(EnglishTexts());
+    ExceptionMessageGenerator generator(&provider);
+    std::string message;
+    generator.GenerateMessage(e, message);
+    return message;
 }
 
 void PrintIndented(const std::string& text)
@@ -147,15 +125,15 @@ void PrintIndented(const std::string& text)
 void Report(const std::string& coverDefPath, Exception* e)
 {
     std::fprintf(stderr, "coverpreview: %s cannot be shown\n", coverDefPath.c_str());
-    std::string message = CoverMessage(e);
-    if (!message.empty())
-        PrintIndented(message);
-    // The root class's stock text says nothing that the class name does not.
+    std::string message = UserMessage(e);
+    PrintIndented(message);
+    // The root class's stock text says nothing that the class name does not, and
+    // a text the message already holds needs no repeating.
     static const Exception plain;
     for (Exception* level = e; level; level = level->GetInnerException()) {
         std::fprintf(stderr, "  %s %s", level == e ? "exception" : "caused by", ClassName(*level).c_str());
         std::string text = level->GetErrorMessage();
-        if (message.empty() && !text.empty() && text != plain.GetErrorMessage())
+        if (!text.empty() && text != plain.GetErrorMessage() && message.find(text) == std::string::npos)
             std::fprintf(stderr, ": %s", text.c_str());
         if (auto* x = dynamic_cast<FileException*>(level)) {
             if (*x->GetFileName())
