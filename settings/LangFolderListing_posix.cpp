@@ -1,10 +1,9 @@
 #include "settings/LangFolderListing.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
-#include "core/Path.h"
+#include <filesystem>
+#include <system_error>
 
 namespace LangFolderListing {
 
@@ -23,17 +22,14 @@ bool HasPackExtension(const std::string& name)
 void ListPackFiles(const std::string& folder, std::vector<std::string>& names)
 {
     names.clear();
-    DIR* directory = opendir(folder.c_str());
-    if (!directory)
-        return;
-    while (dirent* entry = readdir(directory)) {
-        std::string name = entry->d_name;
-        struct stat info;
-        if (HasPackExtension(name) && stat(CombinePath(folder, name).c_str(), &info) == 0 &&
-            !S_ISDIR(info.st_mode))
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (HasPackExtension(name) && !entry->is_directory(ignored))
             names.push_back(name);
     }
-    closedir(directory);
 }
 
 }  // namespace LangFolderListing

@@ -2,24 +2,11 @@
 
 #include <string>
 
+#include "PortablePaths.h"
 #include "core/Path.h"
 #include "settings/LangFileSetting.h"
 
 namespace {
-
-Path Portable(const char* text)
-{
-    Path path;
-    path.AssignPortable(text);
-    return path;
-}
-
-std::string PortableText(const Path& path)
-{
-    std::string text;
-    path.GetPortable(text);
-    return text;
-}
 
 const char* KindName(LangFileSettingKind kind)
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PortablePaths.h"
 #include "core/Path.h"
 #include "core/ResourceID.h"
 #include "settings/CommandLineParam.h"
@@ -14,18 +15,10 @@ namespace {
 
 const char kApp[] = "/app/";
 
-Path Portable(const std::string& text)
-{
-    Path path;
-    path.AssignPortable(text);
-    return path;
-}
-
 // Paths under the program folder are shown from "NLS/" on, so rows stay short.
 std::string Shown(const Path& path)
 {
-    std::string text;
-    path.GetPortable(text);
+    std::string text = PortableText(path);
     if (text.compare(0, sizeof kApp - 1, kApp) == 0)
         text.erase(0, sizeof kApp - 1);
     return text;
