@@ -119,19 +119,22 @@ TEST(WinLangFileTest, APackIsLoadedOnlyFromWhereItsPathLeads)
     SetEnvironmentVariableA("PATH", oldSearchPath);
 }
 
+// A pack that failed to load could stop start-up with a system error box.
 TEST(WinLangFileTest, TheSystemAsksTheUserNothingWhileAPackLoads)
 {
     // Newer than the Windows version the program is built for, so looked up.
     auto setThreadErrorMode = SystemExport<BOOL(WINAPI*)(DWORD, DWORD*)>("SetThreadErrorMode");
     auto getThreadErrorMode = SystemExport<DWORD(WINAPI*)()>("GetThreadErrorMode");
     ASSERT_TRUE(setThreadErrorMode && getThreadErrorMode);
+    UINT processMode = SetErrorMode(0);
     setThreadErrorMode(0, nullptr);
     WinLangFile pack;
     pack.Load(LangPackFiles::Fixture("deDE.vmlw"));
     DWORD duringLoad = FixtureExport<DWORD (*)()>(pack, "FixtureLoadErrorMode")();
+    DWORD afterLoad = getThreadErrorMode() | SetErrorMode(processMode);
     EXPECT_EQ(static_cast<DWORD>(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX),
               duringLoad & (SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX));
-    EXPECT_EQ(0u, getThreadErrorMode()) << "the mode is given back";
+    EXPECT_EQ(0u, afterLoad) << "the mode is given back";
 }
 
 // Lengths the pack reported were trusted, so a negative or huge one overflowed
