@@ -1,0 +1,23 @@
+#include "settings/LangFolderListing.h"
+
+#include <windows.h>
+
+#include "core/Path.h"
+
+namespace LangFolderListing {
+
+void ListPackFiles(const std::string& folder, std::vector<std::string>& names)
+{
+    names.clear();
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(CombinePath(folder, "*.vmlw").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(data.cFileName);
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+}
+
+}  // namespace LangFolderListing

@@ -1,0 +1,8 @@
+#include "settings/UserLanguage.h"
+
+#include <windows.h>
+
+unsigned short GetUserLangID()
+{
+    return GetUserDefaultLangID();
+}
