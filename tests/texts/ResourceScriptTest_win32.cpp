@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +44,7 @@ struct ScriptModule {
     const TextTable& texts;
     const ResourceLayout& layout;
     HMODULE module;
+    std::wstring path;
 };
 
 class ResourceScriptTest : public testing::Test {
@@ -54,8 +56,10 @@ protected:
         std::wstring folder(path);
         folder.resize(folder.find_last_of(L'\\') + 1);
         // By full path: a bare name could load a file of the current folder.
-        for (ScriptModule& script : Scripts())
-            script.module = LoadLibraryW((folder + script.fileName).c_str());
+        for (ScriptModule& script : Scripts()) {
+            script.path = folder + script.fileName;
+            script.module = LoadLibraryW(script.path.c_str());
+        }
     }
     static void TearDownTestSuite()
     {
@@ -74,12 +78,13 @@ protected:
     static std::vector<ScriptModule>& Scripts()
     {
         static std::vector<ScriptModule> scripts = {
-            {"Japanese", L"texts_resources_ja.dll", JapaneseTexts(), JapaneseLayout(), nullptr},
-            {"English", L"texts_resources_en.dll", EnglishTexts(), EnglishLayout(), nullptr},
+            {"Japanese", L"texts_resources_ja.dll", JapaneseTexts(), JapaneseLayout(), nullptr, L""},
+            {"English", L"texts_resources_en.dll", EnglishTexts(), EnglishLayout(), nullptr, L""},
         };
         return scripts;
     }
     static const ScriptModule& Japanese() { return Scripts()[0]; }
+    static const ScriptModule& English() { return Scripts()[1]; }
 };
 
 std::wstring LoadWide(HMODULE module, int id)
@@ -362,6 +367,82 @@ TEST_F(ResourceScriptTest, PictureOfTheAboutBoxIsNamedByNumber)
                                                   SizeofResource(Japanese().module, found));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(ControlLine(IDC_ABOUT_PICTURE, "STATIC", "#129", 0x50000A0Eu, 0, 7, 7, 48, 48), lines[3]);
+}
+
+BOOL CALLBACK AddType(HMODULE, LPWSTR type, LONG_PTR types)
+{
+    reinterpret_cast<std::vector<int>*>(types)->push_back(static_cast<int>(reinterpret_cast<ULONG_PTR>(type)));
+    return TRUE;
+}
+
+TEST_F(ResourceScriptTest, LanguagePackCarriesOnlyMenuDialogsAndStrings)
+{
+    std::vector<int> types;
+    EnumResourceTypesW(English().module, AddType, reinterpret_cast<LONG_PTR>(&types));
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(std::vector<int>({4, 5, 6}), types);  // menu, dialog, string
+}
+
+TEST_F(ResourceScriptTest, ProgramCarriesItsIconAndAboutPicture)
+{
+    HMODULE module = Japanese().module;
+    HBITMAP picture = static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(IDB_ABOUT_PICTURE), IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(nullptr, picture);
+    BITMAP info = {};
+    GetObjectW(picture, sizeof info, &info);
+    EXPECT_EQ(48, info.bmWidth);
+    EXPECT_EQ(48, info.bmHeight);
+    DeleteObject(picture);
+
+    // The icon group lists one 32-bit image for each size the system asks for.
+    HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(IDI_VEMORA), MAKEINTRESOURCEW(14));
+    ASSERT_NE(nullptr, group);
+    const BYTE* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    std::vector<std::string> images;
+    for (int i = 0; i < directory[4]; ++i) {
+        const BYTE* entry = directory + 6 + 14 * i;
+        images.push_back(std::to_string(entry[0]) + "x" + std::to_string(entry[1]) + "x" + std::to_string(entry[6]));
+    }
+    EXPECT_EQ(std::vector<std::string>({"16x16x32", "32x32x32", "48x48x32"}), images);
+    for (int size : {16, 32}) {
+        HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDI_VEMORA), IMAGE_ICON, size, size, 0));
+        EXPECT_NE(nullptr, icon) << size;
+        if (icon)
+            DestroyIcon(icon);
+    }
+}
+
+TEST_F(ResourceScriptTest, ProgramAsksForCommonControlsSixAsInvoker)
+{
+    HMODULE module = Japanese().module;
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(nullptr, found);
+    std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                         SizeofResource(module, found));
+    for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                             "level=\"asInvoker\"", "version=\"" VEMORA_EXPECTED_VERSION ".0\""}) {
+        EXPECT_NE(std::string::npos, manifest.find(part)) << part;
+    }
+}
+
+TEST_F(ResourceScriptTest, ProductVersionIsTheProjectsInTheJapaneseTranslation)
+{
+    // As the about box reads it: the first translation names the block.
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeW(Japanese().path.c_str(), &ignored);
+    ASSERT_NE(0u, size);
+    std::vector<BYTE> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(Japanese().path.c_str(), 0, size, block.data()));
+    WORD* translation = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    ASSERT_GE(length, 4u);
+    EXPECT_EQ(0x0411, translation[0]);
+    EXPECT_EQ(0x04B0, translation[1]);
+    wchar_t* version = nullptr;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductVersion",
+                               reinterpret_cast<void**>(&version), &length));
+    EXPECT_EQ(Widen(VEMORA_EXPECTED_VERSION), std::wstring(version));
 }
 
 class CodePage932ResourceTest : public ResourceScriptTest {
