@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -443,6 +445,41 @@ TEST_F(ResourceScriptTest, ProductVersionIsTheProjectsInTheJapaneseTranslation)
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductVersion",
                                reinterpret_cast<void**>(&version), &length));
     EXPECT_EQ(Widen(VEMORA_EXPECTED_VERSION), std::wstring(version));
+}
+
+INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+TEST_F(ResourceScriptTest, DialogsCreateWithTheirControlsInTabOrder)
+{
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!probe)
+        GTEST_SKIP() << "no windows can be made here (Wine without an X display)";
+    DestroyWindow(probe);
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&classes));
+    for (const ScriptModule& script : Scripts()) {
+        SCOPED_TRACE(script.name);
+        for (std::size_t d = 0; d < script.layout.dialogCount; ++d) {
+            const DialogLayout& dialog = script.layout.dialogs[d];
+            SCOPED_TRACE(dialog.id);
+            HWND window = CreateDialogParamW(script.module, MAKEINTRESOURCEW(dialog.id), nullptr, IgnoreMessages, 0);
+            ASSERT_NE(nullptr, window);
+            EXPECT_FALSE(IsWindowVisible(window)) << "shown before its code places it";
+            std::vector<std::string> expected, created;
+            for (std::size_t c = 0; c < dialog.controlCount; ++c)
+                expected.push_back(std::to_string(dialog.controls[c].id & 0xFFFF) + " " + Upper(dialog.controls[c].className));
+            for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                wchar_t className[64] = {};
+                GetClassNameW(child, className, 64);
+                created.push_back(std::to_string(GetDlgCtrlID(child) & 0xFFFF) + " " + Upper(Narrow(className, CP_UTF8)));
+            }
+            EXPECT_EQ(expected, created);
+            DestroyWindow(window);
+        }
+    }
 }
 
 class CodePage932ResourceTest : public ResourceScriptTest {
