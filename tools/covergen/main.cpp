@@ -1,6 +1,8 @@
 // Writes the covers shipped with the program into a covers folder:
 //   vemora_covergen <covers folder>
-// With --check it compares instead of writing and fails on any difference.
+// or, with --pictures, the program's icon and about picture into its picture
+// folder (win/pictures). With --check it compares instead of writing and fails
+// on any difference.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "tools/covergen/CoverBuilder.h"
+#include "tools/covergen/ProgramPictures.h"
 
 namespace {
 
@@ -26,14 +29,24 @@ bool MakeFolders(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-    if (argc != 2 && !check) {
-        std::fprintf(stderr, "usage: %s [--check] <covers folder>\n", argv[0]);
+    bool check = false;
+    bool pictures = false;
+    int arg = 1;
+    for (; arg < argc - 1; ++arg) {
+        if (std::strcmp(argv[arg], "--check") == 0)
+            check = true;
+        else if (std::strcmp(argv[arg], "--pictures") == 0)
+            pictures = true;
+        else
+            break;
+    }
+    if (arg != argc - 1) {
+        std::fprintf(stderr, "usage: %s [--check] [--pictures] <folder>\n", argv[0]);
         return 2;
     }
-    std::string root = argv[argc - 1];
+    std::string root = argv[arg];
     int differences = 0;
-    for (const CoverGen::GeneratedFile& f : CoverGen::BuildShippedCovers()) {
+    for (const CoverGen::GeneratedFile& f : pictures ? CoverGen::BuildProgramPictures() : CoverGen::BuildShippedCovers()) {
         std::string path = root + "/" + f.path;
         if (check) {
             std::ifstream in(path, std::ios::binary);
