@@ -10,6 +10,7 @@ struct TextTableEntry {
     const char* text;
 };
 
+// Entries stand in ascending order of ID.
 struct TextTable {
     const TextTableEntry* entries;
     std::size_t count;

@@ -6,14 +6,9 @@
 
 void TextTableMessageProvider::LoadMessageText(int messageID, std::string& text)
 {
-    // The entries are read directly rather than through TextTable::Find, which
-    // belongs to the generated tables, so any table built by hand works too.
-    const char* found = "";
-    for (std::size_t i = 0; i < table.count; ++i) {
-        if (table.entries[i].id == messageID && table.entries[i].text) {
-            found = table.entries[i].text;
-            break;
-        }
+    const char* found = table.Find(messageID);
+    if (!found) {
+        found = "";
     }
     try {
         text = found;

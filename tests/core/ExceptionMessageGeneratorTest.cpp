@@ -12,6 +12,7 @@
 #include "core/MessageBoxProvider.h"
 #include "core/PathException.h"
 #include "core/ResourceID.h"
+#include "core/TextTable.h"
 #include "core/TextTableMessageProvider.h"
 #include "core/XMLParseException.h"
 
@@ -21,46 +22,9 @@ namespace C = CoverDefParseExceptions;
 namespace X = XMLParseExceptions;
 namespace F = FileExceptions;
 
-// The English pack's texts that the rules use, typed here as the expectations they are.
-const TextTableEntry englishEntries[] = {
-    {IDS_ERROR_OCCURRED, "An error ocurred."},
-    {IDS_POSITION_SUFFIX, " [Line:%0:d%, Column:%1:d%]"},
-    {IDS_XML_ERROR, "Error during analysis of XML file.\n"},
-    {IDS_XML_NO_MATCH_START_TAG, "Tag \"%0:s%\" is not opened."},
-    {IDS_XML_INVALID_PARENT, "Tag \"%0:s%\" cannot be a child element of tag \"%1:s%\"."},
-    {IDS_XML_MISSING_ATTRIBUTE, "Attribute \"%1:s%\" not specified for tag \"%0:s%\"."},
-    {IDS_XML_UNKNOWN_TAG, "An unsupported tag \"%0:s%\" is being used."},
-    {IDS_COVERDEF_ERROR, "An error ocurred during analysis of cover definition file.\n"},
-    {IDS_COVERDEF_UNKNOWN_ID, "The id \"%0:s%\" is not defined."},
-    {IDS_COVERDEF_UNKNOWN_CLASS, "Unsupported class \"%0:s%\" has been specified."},
-    {IDS_COVERDEF_UNKNOWN_TYPE, "Unsupported type \"%0:s%\" has been specified."},
-    {IDS_COVERDEF_VALIDATION_FAILED, "A valid cover definition file cannot be found.\n(%0:s%)"},
-    {IDS_COVERDEF_BAD_COLOR, "Color specification \"%0:s%\" could not be interpreted."},
-    {IDS_COVERDEF_UNSUPPORTED_VERSION,
-     "Cover definition file version \"%0:s%\" not supported. \nTo use this cover, please use the latest "
-     "Vemora release with support for this version."},
-    {IDS_COVERDEF_NOT_A_COVER, "This does not seem to be a cover definition file."},
-    {IDS_SKIN_ERROR, "An unspecified error has ocurred during processing of cover information."},
-    {IDS_SKIN_BAD_INIT, "Failed to initialize the cover."},
-    {IDS_FILE_ERROR, "Failed file operation."},
-    {IDS_FILE_NAME_SUFFIX, "\nFilename: %0:s%"},
-    {IDS_FILE_ACCESS_DENIED, "Cannot access file."},
-    {IDS_FILE_DEVICE_FULL, "Unable to write file: there is not enough space on the disk."},
-    {IDS_FILE_ALREADY_EXISTS, "This file already exists. Unable to execute operation."},
-    {IDS_FILE_NOT_FOUND, "Could not find file."},
-    {IDS_FILE_IO_ERROR, "A disk error ocurred."},
-    {IDS_FILE_SHARING_VIOLATION, "File busy. This files is being used by another program."},
-    {IDS_BITMAP_ERROR, "Failed to load the bitmap file."},
-    {IDS_BITMAP_BROKEN, "The bitmap file appears to be corrupt."},
-    {IDS_BITMAP_UNKNOWN_FORMAT, "Bitmap file type not supported."},
-    {IDS_OUT_OF_MEMORY, "Unsufficient memory."},
-    {IDS_PATH_ERROR, "Failed path operation."},
-    {IDS_PATH_NOT_RELATIVE, "Cannot express\npath \"%0:s%\"\nas a relative path from \npath \"%1:s%\"."},
-    {IDS_UI_ERROR, "Unable to execute operation."},
-    {IDS_UI_MENU_FAILED, "Unable to display menu. \nMenu ID: %0:d%"},
-    {IDS_UI_DIALOG_FAILED, "Unable to display dialog box. \nDialog ID: %0:d%"},
-};
-const TextTable english = {englishEntries, std::size(englishEntries)};
+// The tables generated from the resource scripts: a mistyped text in a script
+// fails the literal expectations below.
+const TextTable& english = EnglishTexts();
 
 const char CoverDefLead[] = "An error ocurred during analysis of cover definition file.\n";
 const char XMLLead[] = "Error during analysis of XML file.\n";
@@ -227,6 +191,35 @@ TEST(ExceptionMessageGeneratorTest, ClassesOfNoFamilyGetTheGeneralTextAndTheirOw
         {"An error ocurred.", [] { return (Exception*)new CoverDefValidateException(""); }},
     };
     ExpectMessages(std::begin(cases), std::end(cases));
+}
+
+// The built-in Japanese set goes through the same rules.
+TEST(ExceptionMessageGeneratorTest, JapaneseTextsOfEachFamily)
+{
+    const RuleCase cases[] = {
+        {"メモリが不足しています。", [] { return (Exception*)MemoryException::GetInstance(); }},
+        {"カバー定義ファイルの解析中にエラーが発生しました。\nid \"btnX\" は定義されていません。",
+         [] { return (Exception*)new C::UnknownID("btnX"); }},
+        {"カバー定義ファイルの解析中にエラーが発生しました。\nカバー定義ファイルではありません。 [行：2, 列：1]",
+         [] { return (Exception*)new C::InvalidDocumentElement(2, 1); }},
+        {"XMLファイルの解析中にエラーが発生しました。\nタグ \"button\" の属性 \"id\" が指定されていません。",
+         [] { return (Exception*)new X::MissingAttribute(-1, -1, "button", "id"); }},
+        {"ビットマップファイルが壊れています。\nファイル名: face.bmp",
+         [] { return (Exception*)new DIBFileLoaderExceptions::BrokenFile("face.bmp"); }},
+        {"ファイルが見つかりません。\nファイル名: C:\\a.txt", [] { return (Exception*)new F::FileNotFound("C:\\a.txt"); }},
+        {"他のプログラムがこのファイルを使用中です。", [] { return (Exception*)new F::SharingViolation(""); }},
+        {"ダイアログを表示できませんでした。\nダイアログID: 5003",
+         [] { return (Exception*)new UIControllerExceptions::FailedToShowDialog(5003); }},
+        {"カバーの初期化に失敗しました。", [] { return (Exception*)new ColorCodedSkinExceptions::BadInitParams(); }},
+        {"パス \"D:\\x\" を\nパス \"C:\\base\" からの\n相対パスで表すことができません。",
+         [] { return (Exception*)new PathExceptions::RelativePathNotExist("C:\\base", "D:\\x"); }},
+        {"処理中にエラーが発生しました。\nError has occured.", [] { return (Exception*)new CalcCoreException(1); }},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TextTableMessageProvider provider(JapaneseTexts());
+        EXPECT_EQ(c.expected, MessageFor(c.make(), &provider));
+    }
 }
 
 void ThrowCounted() { throw new CountedException(); }
