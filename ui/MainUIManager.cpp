@@ -116,6 +116,7 @@ void MainUIManager::LoadCover()
         } catch (Exception*) {
             // The new surface has already given the window its size and shape.
             newSkin.reset();
+            controller.DisposeSkinAppearance(newAppearance.Release());
             RestoreShownFace();
             throw;
         }

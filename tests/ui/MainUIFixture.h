@@ -178,6 +178,8 @@ public:
     bool active = true;
     bool minimized = false;
     bool failAppearance = false;
+    // Appearances made from now on fail to take a transparent region.
+    bool failRegions = false;
     int captureDepth = 0;
     std::map<int, int> timerDepth;
     std::string toolTip;
@@ -366,6 +368,7 @@ inline ColorCodedSkinAppearance* RecordingController::CreateSkinAppearance(const
     log.push_back("create appearance");
     RecordingAppearance* appearance = new RecordingAppearance(log, test, options);
     appearance->glyphWidth = test.Window().GetFontInfo()->GetWidth();
+    appearance->failRegion = failRegions;
     return appearance;
 }
 
