@@ -29,10 +29,12 @@
 #include "ui/MainUIManager.h"
 #include "ui/MenuInfo.h"
 #include "ui/UIController.h"
+#include "ui/WindowPosition.h"
+#include "UITaskFixture.h"
 
 namespace mainuitest {
 
-typedef std::vector<std::string> Log;
+using uitest::Log;
 
 class MainUITest;
 
@@ -100,46 +102,34 @@ public:
     bool failRegion = false;
 };
 
-// Records every effect on the window and keeps the capture and timer counts.
-class RecordingController : public UIController {
+// Records every effect on the window; the capture and timer counts are those
+// of the task tests' controller.
+class RecordingController : public uitest::RecordingController {
 public:
-    RecordingController(Log& log, MainUITest& test) : log(log), test(test) {}
+    RecordingController(Log& log, MainUITest& test) : uitest::RecordingController(log), test(test)
+    {
+        windowBounds = SurfaceRect{300, 200, 300, 200};
+    }
 
     ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) override;
     void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) override
     {
         EXPECT_EQ(1u, RecordingAppearance::live.count(static_cast<RecordingAppearance*>(appearance)))
             << "disposed an appearance that is not alive";
-        log.push_back("dispose appearance");
-        delete appearance;
+        uitest::RecordingController::DisposeSkinAppearance(appearance);
     }
-    void GetMousePosition(SurfacePoint& position) override { position = mouse; }
     void GetMouseScreenPosition(SurfacePoint& position) override
     {
         position = SurfacePoint{mouse.x + windowBounds.left, mouse.y + windowBounds.top};
     }
-    void GetWindowBounds(SurfaceRect& bounds) override { bounds = windowBounds; }
     void MoveWindowTo(const SurfacePoint& position) override
     {
-        log.push_back("move to " + std::to_string(position.x) + "," + std::to_string(position.y));
-        windowBounds.right += position.x - windowBounds.left;
-        windowBounds.bottom += position.y - windowBounds.top;
+        uitest::RecordingController::MoveWindowTo(position);
+        windowBounds.right = WindowPosition::Offset(position.x, windowBounds.right, windowBounds.left);
+        windowBounds.bottom = WindowPosition::Offset(position.y, windowBounds.bottom, windowBounds.top);
         windowBounds.left = position.x;
         windowBounds.top = position.y;
     }
-    void BeginMouseCapture() override
-    {
-        ++captureDepth;
-        log.push_back("capture+");
-    }
-    void EndMouseCapture() override
-    {
-        EXPECT_GT(captureDepth, 0) << "capture ended that was not begun";
-        --captureDepth;
-        log.push_back("capture-");
-    }
-    void CloseUI() override { log.push_back("close"); }
-    bool IsUIActive() override { return active; }
     void ShowUI() override { log.push_back("show"); }
     void HideUI() override { log.push_back("hide"); }
     void MinimizeUI() override { log.push_back("minimize"); }
@@ -151,38 +141,22 @@ public:
     }
     void ShowContextMenu(MenuInfo& menu) override;
     void ShowDialog(DialogInfo& dialog) override { log.push_back("dialog " + std::to_string(dialog.GetDialogID())); }
-    void RedrawUI() override { log.push_back("redraw"); }
+    void RedrawUI() override
+    {
+        if (failRedraw)
+            throw MemoryException::GetInstance();
+        uitest::RecordingController::RedrawUI();
+    }
     void Wait(int milliseconds) override { log.push_back("wait " + std::to_string(milliseconds)); }
-    void SetToolTipText(const std::string& text) override
-    {
-        toolTip = text;
-        log.push_back("tooltip " + text);
-    }
+    void SetToolTipText(const std::string& text) override { log.push_back("tooltip " + text); }
     void SetAlwaysOnTop(bool onTop) override { log.push_back(onTop ? "on top" : "not on top"); }
-    void StartTimer(int index, int milliseconds) override
-    {
-        ++timerDepth[index];
-        log.push_back("timer+ " + std::to_string(index) + " " + std::to_string(milliseconds));
-    }
-    void StopTimer(int index) override
-    {
-        EXPECT_GT(timerDepth[index], 0) << "timer stopped that was not started";
-        --timerDepth[index];
-        log.push_back("timer- " + std::to_string(index));
-    }
 
-    Log& log;
     MainUITest& test;
-    SurfacePoint mouse{0, 0};
-    SurfaceRect windowBounds{300, 200, 300, 200};
-    bool active = true;
     bool minimized = false;
     bool failAppearance = false;
     // Appearances made from now on fail to take a transparent region.
     bool failRegions = false;
-    int captureDepth = 0;
-    std::map<int, int> timerDepth;
-    std::string toolTip;
+    bool failRedraw = false;
     // What the last context menu showed for each of its commands.
     std::map<int, int> menuStates;
     std::vector<SkinAppearanceOptions> appearanceOptions;

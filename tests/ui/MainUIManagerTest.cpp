@@ -261,5 +261,17 @@ TEST_F(MainUITest, AnInactiveWindowIsRedrawnWithItsInactiveLooks)
     EXPECT_EQ("42.", Appearance().glyphs);
 }
 
+TEST_F(MainUITest, AFailureOnTheKeyRoadIsReportedAndTheKeyConsumed)
+{
+    keys.AddKey(1, KeyEventParameter('1', 0));
+    controller.failRedraw = true;
+    KeyEventParameter one('1', 0);
+    EXPECT_FALSE(manager->OnKeyDown(&one));
+    EXPECT_EQ(Log({"report exception"}), Take({"report"}));
+    controller.failRedraw = false;
+    EXPECT_FALSE(manager->OnKeyDown(&one));
+    EXPECT_EQ("1.", Shown());
+}
+
 }  // namespace
 }  // namespace mainuitest
