@@ -125,6 +125,8 @@ void MainUIManager::LoadCover()
         skin = newSkin.release();
         skinAppearance = newAppearance.Release();
         face = std::move(newFace);
+        // The item under the mouse and its tooltip belonged to the old cover.
+        SetHoverItem(-1);
         SetBasePoint(face->GetBasePoint());
     } catch (Exception*) {
         controller.ShowUI();

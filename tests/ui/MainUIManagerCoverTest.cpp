@@ -91,7 +91,8 @@ TEST_F(MainUITest, ACoverChangeEndsTheRunningTasks)
     EXPECT_EQ(nullptr, manager->FindTask(UITask::TypeMouseHover));
     EXPECT_EQ(0, controller.captureDepth);
     EXPECT_EQ(0, controller.timerDepth[0]);
-    log.clear();
+    EXPECT_EQ(-1, manager->GetHoverItem());
+    EXPECT_EQ("tooltip ", Take({"tooltip"}).back()) << "the old cover's tooltip is gone";
     manager->OnTimer(0);
     manager->OnButton1Up();
     EXPECT_EQ(Log(), Take({"draw", "blend", "paint"}));
