@@ -40,6 +40,8 @@ public:
     bool Init(CalcDisplay* display, unsigned digits);
     // Codes outside 0..28 are ignored, and so is everything but clear after an error.
     void Input(InputCode code);
+    // The display width in cells, as clamped by Init.
+    unsigned GetDigits() const { return digits; }
 
 private:
     // Decimal mode uses the double; the integer radixes use only the 32-bit part.

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#include "core/ComponentExceptions.h"
 #include "keymap/KeyFuncOperation.h"
 #include "keymap/KeyMappings.h"
+#include "keymap/PlatformChecker.h"
 
 void KeyMappingManager::AddKey(int function, const KeyEventParameter& key)
 {
@@ -44,7 +46,7 @@ bool KeyMappingManager::VisitKeys(int function, KeyVisitor& visitor) const
 
 void KeyMappingManager::Import(KeyMappings& keymap, const char* category, KeyFuncOperation& translator)
 {
-    records.clear();
+    std::vector<Record> imported;
     std::unique_ptr<Enumerator<KeyMappingItem>> items(keymap.CreateItemEnumerator(category));
     std::string code;
     std::string modifiers;
@@ -55,8 +57,20 @@ void KeyMappingManager::Import(KeyMappings& keymap, const char* category, KeyFun
             continue;
         int32_t keyCode = static_cast<int32_t>(std::strtoul(code.c_str(), nullptr, 16));
         KeyEventParameter key(keyCode, ParseModifiers(modifiers.c_str()));
-        records.push_back(Record{key, translator.NameToFunc(function.c_str())});
+        imported.push_back(Record{key, translator.NameToFunc(function.c_str())});
     }
+    records.swap(imported);
+}
+
+void KeyMappingManager::Load(const Path& file, const char* category, KeyFuncOperation& translator,
+                             PlatformChecker& platform)
+{
+    KeyMappings keymap;
+    keymap.Load(file);
+    std::string target;
+    if (!keymap.GetPlatformTarget(target) || !platform.CheckPlatform(target.c_str()))
+        throw new KeyMappingsExceptions::LoadFailed("The key-mapping definition is not for this platform.");
+    Import(keymap, category, translator);
 }
 
 void KeyMappingManager::Export(KeyMappings& keymap, const char* category,

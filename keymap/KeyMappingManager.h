@@ -11,6 +11,8 @@
 
 class KeyFuncOperation;
 class KeyMappings;
+class Path;
+class PlatformChecker;
 
 // A binding handed to KeyMappings::AddItem. The three strings are borrowed and
 // must outlive the item; every getter answers true.
@@ -54,8 +56,14 @@ public:
     bool VisitKeys(int function, KeyVisitor& visitor) const;
 
     // Replaces the table by the bindings of the category. Bindings lacking one of
-    // their three texts are skipped; unknown function names become -1.
+    // their three texts are skipped; unknown function names become -1. A failure
+    // leaves the table as it was.
     void Import(KeyMappings& keymap, const char* category, KeyFuncOperation& translator);
+    // Reads a keymap file and imports its category, once the file has loaded and
+    // names a platform the checker accepts; otherwise its exception passes on
+    // (KeyMappingsExceptions::LoadFailed for another platform) and the bindings in
+    // force stay, so a keymap that broke since it was chosen costs no keys.
+    void Load(const Path& file, const char* category, KeyFuncOperation& translator, PlatformChecker& platform);
     // Replaces the category of the document by the table, in table order.
     void Export(KeyMappings& keymap, const char* category, KeyFuncOperation& translator) const;
 

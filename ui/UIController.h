@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bitmap/SurfaceGeometry.h"
+#include "ui/SkinAppearanceOptions.h"
 
 class ColorCodedSkinAppearance;
 class MenuInfo;
@@ -17,7 +18,7 @@ public:
 
     // The appearance stays owned by the controller's side and goes back through
     // DisposeSkinAppearance (null is allowed there).
-    virtual ColorCodedSkinAppearance* CreateSkinAppearance() = 0;
+    virtual ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) = 0;
     virtual void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) = 0;
     // Window (client) coordinates of the mouse for the event being handled.
     virtual void GetMousePosition(SurfacePoint& position) = 0;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/ComponentExceptions.h"
 #include "support/ExpectRaises.h"
 #include "support/ScratchFiles.h"
 #include "core/ButtonNumber.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/KeyMappings.h"
 #include "keymap/MainWindowKeyFunc.h"
+#include "keymap/PlatformChecker.h"
 
 using ScratchFiles::ReadFile;
 using ScratchFiles::WriteFile;
@@ -125,6 +127,65 @@ TEST(KeymapRoundTripTest, ARepeatedCategoryGivesWayToTheExportedOne)
     EXPECT_EQ(-1, reread.FindFunction(KeyEventParameter(0x31, 0)));
     std::string saved = ReadFile(path);
     EXPECT_EQ(saved.find("<category"), saved.rfind("<category"));
+}
+
+// Loading a keymap emptied the bindings first, so a keymap file that broke after
+// it was chosen left the calculator without a single key.
+TEST(KeymapRoundTripTest, OnlyAKeymapThatLoadsForThisPlatformReplacesTheBindings)
+{
+    const std::string head = "<keyMappings version=\"1\">\n";
+    const std::string ownKeys =
+        "<category name=\"MainWindow\"><key code=\"31\" modifiers=\"none\" function=\"1\"/></category>\n"
+        "</keyMappings>\n";
+    const struct {
+        const char* what;
+        std::string text;  // empty: no such file
+    } refused[] = {
+        {"missing file", ""},
+        {"not XML", "<keyMappings version=\"1\"><category"},
+        {"not a keymap", "<settings/>"},
+        {"no platform", head + ownKeys},
+        {"another platform", head + "<platform target=\"Linux\"/>\n" + ownKeys},
+    };
+    WindowsPlatformChecker platform;
+    MainWindowKeyFunc funcs;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        KeyMappingManager keys;
+        keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+        Path path = c.text.empty() ? ScratchFiles::ScratchPath("never-written.vmkxw")
+                                   : WriteFile("refused.vmkxw", c.text);
+        try {
+            keys.Load(path, "MainWindow", funcs, platform);
+            ADD_FAILURE() << "loaded";
+        } catch (Exception* e) {
+            e->Delete();
+        }
+        EXPECT_EQ(KeyFunc::Plus, keys.FindFunction(KeyEventParameter(0x6B, 0)));
+        EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x31, 0)));
+    }
+
+    KeyMappingManager keys;
+    keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+    keys.Load(WriteFile("accepted.vmkxw", head + "<platform target=\"windows\"/>\n" + ownKeys), "MainWindow",
+              funcs, platform);
+    EXPECT_EQ(1, keys.FindFunction(KeyEventParameter(0x31, 0)));
+    EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x6B, 0)));
+}
+
+TEST(KeymapRoundTripTest, AnotherPlatformIsRefusedWithItsOwnDetail)
+{
+    KeyMappingManager keys;
+    MainWindowKeyFunc funcs;
+    WindowsPlatformChecker platform;
+    Path path = WriteFile("mac.vmkxw", "<keyMappings version=\"1\"><platform target=\"Mac\"/></keyMappings>");
+    try {
+        keys.Load(path, "MainWindow", funcs, platform);
+        ADD_FAILURE() << "loaded";
+    } catch (KeyMappingsExceptions::LoadFailed* e) {
+        EXPECT_STREQ("The key-mapping definition is not for this platform.", e->GetDetail());
+        e->Delete();
+    }
 }
 
 }  // namespace

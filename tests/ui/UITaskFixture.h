@@ -149,7 +149,7 @@ class RecordingController : public UIController {
 public:
     explicit RecordingController(Log& log) : log(log) {}
 
-    ColorCodedSkinAppearance* CreateSkinAppearance() override { return nullptr; }
+    ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions&) override { return nullptr; }
     void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) override
     {
         log.push_back("dispose appearance");

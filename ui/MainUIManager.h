@@ -1,0 +1,117 @@
+#pragma once
+// The platform-independent brain of the main window: builds the skin of the
+// current cover and rebuilds it when the cover changes, turns mouse events into
+// button, hover and moving tasks, keys into key functions and button clicks into
+// calculator inputs, draws the engine's display on the cover and grays or checks
+// buttons by radix, and serves the context menu and the dialogs of the main
+// window. The window owns it and lends it a UIController; everything else comes
+// through the MainUIHost. It never touches the platform itself.
+#include <memory>
+#include <string>
+
+#include "calc/CalcCore.h"
+#include "calc/CalcDisplay.h"
+#include "cover/CoverChangeEventHandler.h"
+#include "ui/ButtonUITaskEventHandler.h"
+#include "ui/UIManager.h"
+
+class ColorCodedSkin;
+class CoverFace;
+class MainUIHost;
+class MouseHoverUITask;
+struct SkinAppearanceOptions;
+
+class MainUIManager : public UIManager,
+                      public ButtonUITaskEventHandler,
+                      public CalcDisplay,
+                      public CoverChangeEventHandler {
+public:
+    // The host is borrowed and must outlive the manager.
+    explicit MainUIManager(MainUIHost& host);
+    // Clears the skin, and stops listening to cover changes if Destroy did not.
+    ~MainUIManager() override;
+
+    // Builds the skin of the current cover and listens to cover changes.
+    void Create() override;
+    // Saves the window position and the settings (a failure to save is shown and
+    // otherwise ignored), stops listening to cover changes and clears the skin.
+    void Destroy() override;
+    int GetButtonMapIndex(int buttonNumber) override;
+    int GetButtonState(int buttonNumber) override;
+    void OnMouseMove() override;
+    void OnButton1Down() override;
+    void OnButton2Down() override;
+    void OnUIActivated() override;
+    // False when the key ran a function (or was bound to a disabled one).
+    bool OnKeyDown(const KeyEventParameter* param) override;
+    void SetHoverItem(int mapIndex) override;
+    // Also forgets the cover facts the skin was drawn with.
+    void ClearSkin() override;
+    // Rebuilds the skin for the cover manager's current cover and starts the
+    // calculation afresh. A failure leaves the face that was shown, whole, and
+    // passes on.
+    void LoadCover() override;
+
+    void ButtonClicked(int buttonNumber) override;
+
+    void SetDisplayText(const char* text) override;
+    void SetOperatorState(int op) override;
+    void SetRadixState(int radix) override;
+    void SetErrorState(int code) override;
+
+    void CoverDefChanged() override { LoadCover(); }
+    void CurrentCoverChanged() override { LoadCover(); }
+
+    // The context menu's commands (IDM_*): false for any other ID.
+    bool DoCommand(int commandID);
+    // MenuInfo::ItemState flags of a context-menu command.
+    int GetMenuItemState(int commandID);
+    void ShowAboutDialog();
+    void ShowAboutCurrentCoverDialog();
+    void ShowPreferencesDialog();
+    void ToggleCoverBrowser();
+    void ToggleAlwaysOnTop();
+    void ToggleLockPosition();
+    // A CalcCore::Radix value.
+    void SetRadix(int radix);
+
+    // Moves the window so that the screen position of the base point stays put.
+    void SetBasePoint(const SurfacePoint& point);
+
+    int GetDisplayRadix() const { return displayRadix; }
+    const std::string& GetDisplayText() const { return displayText; }
+
+    // How long a key shows its cover button pressed.
+    static const int kKeyFlashMilliseconds = 100;
+
+private:
+    struct CommandEntry;
+    static const CommandEntry commands[];
+
+    // The radix a radix button stands for, or -1.
+    static int RadixOfButton(int buttonNumber);
+
+    void RedrawAll();
+    void DrawDisplay(const std::string& text);
+    void InitCalcCore();
+    bool IsActive();
+    bool IsChecked(int buttonNumber);
+    bool IsTaskHoldingTheMouse() const;
+    // The button under the mouse (or -1), and the map item hit (or -1).
+    int ButtonUnderMouse(int& mapIndex);
+    MouseHoverUITask* FindHoverTask(int mapIndex) const;
+    void CancelHoverTasks(int mapIndex);
+    void FlashButton(int buttonNumber);
+    bool HandleKey(const KeyEventParameter* param);
+    SkinAppearanceOptions AppearanceOptions(const CoverFace& newFace);
+    void ApplyTransparentRegion(ColorCodedSkin& target, const CoverFace& targetFace);
+    void RestoreShownFace();
+
+    MainUIHost& host;
+    CalcCore calcCore;
+    int displayRadix;
+    std::string displayText;
+    // The facts of the cover the current skin was built from; null with no skin.
+    std::unique_ptr<CoverFace> face;
+    bool listening;
+};

@@ -1,0 +1,142 @@
+// The main UI manager's context menu: its commands, how each item shows, and
+// the dialogs and toggles the commands open.
+#include "core/ResourceID.h"
+#include "keymap/MainWindowKeyFunc.h"
+#include "settings/AppSettings.h"
+#include "ui/MainUIHost.h"
+#include "ui/MainUIManager.h"
+#include "ui/MainUIManagerInfo.h"
+#include "ui/UIController.h"
+
+namespace {
+
+// One row per radix: its cover button (and key function), its radio item in
+// the context menu, and what the engine is told.
+struct RadixRow {
+    int button;
+    int command;
+    int radix;
+    CalcCore::InputCode input;
+};
+const RadixRow kRadixRows[] = {
+    {KeyFunc::Hex, IDM_RADIX_HEX, CalcCore::Hexadecimal, CalcCore::InputHexadecimal},
+    {KeyFunc::Dec, IDM_RADIX_DECIMAL, CalcCore::Decimal, CalcCore::InputDecimal},
+    {KeyFunc::Oct, IDM_RADIX_OCTAL, CalcCore::Octal, CalcCore::InputOctal},
+    {KeyFunc::Bin, IDM_RADIX_BINARY, CalcCore::Binary, CalcCore::InputBinary},
+};
+
+const RadixRow* FindRadixRow(int RadixRow::*field, int value)
+{
+    for (const RadixRow& row : kRadixRows) {
+        if (row.*field == value)
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct MainUIManager::CommandEntry {
+    int commandID;
+    void (*run)(MainUIManager& manager);
+};
+
+const MainUIManager::CommandEntry MainUIManager::commands[] = {
+    {IDM_ABOUT_VEMORA, [](MainUIManager& m) { m.ShowAboutDialog(); }},
+    {IDM_COVER_BROWSER, [](MainUIManager& m) { m.ToggleCoverBrowser(); }},
+    {IDM_MINIMIZE, [](MainUIManager& m) { m.uiController->MinimizeUI(); }},
+    {IDM_CLOSE, [](MainUIManager& m) { m.uiController->CloseUI(); }},
+    {IDM_ABOUT_COVER, [](MainUIManager& m) { m.ShowAboutCurrentCoverDialog(); }},
+    {IDM_ALWAYS_ON_TOP, [](MainUIManager& m) { m.ToggleAlwaysOnTop(); }},
+    {IDM_LOCK_POSITION, [](MainUIManager& m) { m.ToggleLockPosition(); }},
+    {IDM_PREFERENCES, [](MainUIManager& m) { m.ShowPreferencesDialog(); }},
+    {IDM_RADIX_HEX, [](MainUIManager& m) { m.SetRadix(CalcCore::Hexadecimal); }},
+    {IDM_RADIX_DECIMAL, [](MainUIManager& m) { m.SetRadix(CalcCore::Decimal); }},
+    {IDM_RADIX_OCTAL, [](MainUIManager& m) { m.SetRadix(CalcCore::Octal); }},
+    {IDM_RADIX_BINARY, [](MainUIManager& m) { m.SetRadix(CalcCore::Binary); }},
+};
+
+int MainUIManager::RadixOfButton(int buttonNumber)
+{
+    const RadixRow* row = FindRadixRow(&RadixRow::button, buttonNumber);
+    return row ? row->radix : -1;
+}
+
+bool MainUIManager::DoCommand(int commandID)
+{
+    for (const CommandEntry& entry : commands) {
+        if (entry.commandID == commandID) {
+            entry.run(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
+int MainUIManager::GetMenuItemState(int commandID)
+{
+    AppSettings& settings = host.GetAppSettings();
+    switch (commandID) {
+    case IDM_COVER_BROWSER:
+        return host.IsCoverBrowserVisible() ? MenuInfo::ItemChecked : 0;
+    case IDM_ALWAYS_ON_TOP:
+        return settings.IsMainWindowAlwaysOnTop() ? MenuInfo::ItemChecked : 0;
+    case IDM_LOCK_POSITION:
+        return settings.IsMainWindowLocked() ? MenuInfo::ItemChecked : 0;
+    default:
+        break;
+    }
+    const RadixRow* row = FindRadixRow(&RadixRow::command, commandID);
+    if (!row)
+        return 0;
+    return MenuInfo::ItemRadio | (row->radix == displayRadix ? MenuInfo::ItemChecked : 0);
+}
+
+void MainUIManager::ShowAboutDialog()
+{
+    MainUIManagerAboutDlgInfo dialog;
+    uiController->ShowDialog(dialog);
+}
+
+void MainUIManager::ShowAboutCurrentCoverDialog()
+{
+    MainUIManagerAboutCurrentCoverDlgInfo dialog;
+    uiController->ShowDialog(dialog);
+}
+
+void MainUIManager::ShowPreferencesDialog()
+{
+    MainUIManagerPrefDlgInfo dialog;
+    uiController->ShowDialog(dialog);
+}
+
+void MainUIManager::ToggleCoverBrowser()
+{
+    host.ShowCoverBrowser(!host.IsCoverBrowserVisible());
+}
+
+void MainUIManager::ToggleAlwaysOnTop()
+{
+    AppSettings& settings = host.GetAppSettings();
+    bool onTop = !settings.IsMainWindowAlwaysOnTop();
+    uiController->SetAlwaysOnTop(onTop);
+    settings.SetMainWindowAlwaysOnTop(onTop);
+}
+
+void MainUIManager::ToggleLockPosition()
+{
+    AppSettings& settings = host.GetAppSettings();
+    settings.SetMainWindowLocked(!settings.IsMainWindowLocked());
+}
+
+void MainUIManager::SetRadix(int radix)
+{
+    const RadixRow* row = FindRadixRow(&RadixRow::radix, radix);
+    if (row)
+        calcCore.Input(row->input);
+}
+
+int MainUIManagerContextMenuInfo::GetMenuItemState(int commandID)
+{
+    return manager->GetMenuItemState(commandID);
+}
