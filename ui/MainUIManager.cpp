@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ButtonNumber.h"
 #include "core/ComponentExceptions.h"
 #include "core/MessageBoxProvider.h"
 #include "core/Path.h"
@@ -202,7 +203,7 @@ void MainUIManager::RedrawAll()
     if (skin) {
         bool active = IsActive();
         skin->PaintWhole(active ? 0 : 1);
-        for (int number = 0; number < KeyFunc::Count; ++number) {
+        for (int number = 0; number < ButtonNumber::Count; ++number) {
             int mapIndex = GetButtonMapIndex(number);
             if (mapIndex == -1)
                 continue;

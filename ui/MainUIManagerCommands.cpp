@@ -1,5 +1,6 @@
 // The main UI manager's context menu: its commands, how each item shows, and
 // the dialogs and toggles the commands open.
+#include "core/ButtonNumber.h"
 #include "core/ResourceID.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
@@ -19,10 +20,10 @@ struct RadixRow {
     CalcCore::InputCode input;
 };
 const RadixRow kRadixRows[] = {
-    {KeyFunc::Hex, IDM_RADIX_HEX, CalcCore::Hexadecimal, CalcCore::InputHexadecimal},
-    {KeyFunc::Dec, IDM_RADIX_DECIMAL, CalcCore::Decimal, CalcCore::InputDecimal},
-    {KeyFunc::Oct, IDM_RADIX_OCTAL, CalcCore::Octal, CalcCore::InputOctal},
-    {KeyFunc::Bin, IDM_RADIX_BINARY, CalcCore::Binary, CalcCore::InputBinary},
+    {ButtonNumber::Hex, IDM_RADIX_HEX, CalcCore::Hexadecimal, CalcCore::InputHexadecimal},
+    {ButtonNumber::Dec, IDM_RADIX_DECIMAL, CalcCore::Decimal, CalcCore::InputDecimal},
+    {ButtonNumber::Oct, IDM_RADIX_OCTAL, CalcCore::Octal, CalcCore::InputOctal},
+    {ButtonNumber::Bin, IDM_RADIX_BINARY, CalcCore::Binary, CalcCore::InputBinary},
 };
 
 const RadixRow* FindRadixRow(int RadixRow::*field, int value)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ButtonNumber.h"
 #include "core/Exception.h"
 #include "core/TextEncoding.h"
 #include "cover/ColorCodedSkin.h"
@@ -47,9 +48,9 @@ bool MainUIManager::IsChecked(int buttonNumber)
 
 void MainUIManager::ButtonClicked(int buttonNumber)
 {
-    if (buttonNumber == KeyFunc::Minimize) {
+    if (buttonNumber == ButtonNumber::Minimize) {
         uiController->MinimizeUI();
-    } else if (buttonNumber == KeyFunc::Close) {
+    } else if (buttonNumber == ButtonNumber::Close) {
         uiController->CloseUI();
     } else {
         int input = KeyFunc::EngineInput(buttonNumber);
@@ -166,10 +167,10 @@ bool MainUIManager::OnKeyDown(const KeyEventParameter* param)
 bool MainUIManager::HandleKey(const KeyEventParameter* param)
 {
     UIManager::OnKeyDown(param);
-    int function = keyMappingManager && param ? keyMappingManager->FindFunction(*param) : KeyFunc::None;
-    if (function == KeyFunc::None)
+    int function = keyMappingManager && param ? keyMappingManager->FindFunction(*param) : ButtonNumber::None;
+    if (function == ButtonNumber::None)
         return true;
-    int number = function >= 0 && function < KeyFunc::Count ? function : -1;
+    int number = function >= 0 && function < ButtonNumber::Count ? function : -1;
     if (number != -1 && !(GetButtonState(number) & ButtonDisabled)) {
         FlashButton(number);
         ButtonClicked(number);

@@ -152,7 +152,7 @@ TEST(KeymapRoundTripTest, OnlyAKeymapThatLoadsForThisPlatformReplacesTheBindings
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         KeyMappingManager keys;
-        keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+        keys.AddKey(ButtonNumber::Plus, KeyEventParameter(0x6B, 0));
         Path path = c.text.empty() ? ScratchFiles::ScratchPath("never-written.vmkxw")
                                    : WriteFile("refused.vmkxw", c.text);
         try {
@@ -161,12 +161,12 @@ TEST(KeymapRoundTripTest, OnlyAKeymapThatLoadsForThisPlatformReplacesTheBindings
         } catch (Exception* e) {
             e->Delete();
         }
-        EXPECT_EQ(KeyFunc::Plus, keys.FindFunction(KeyEventParameter(0x6B, 0)));
+        EXPECT_EQ(ButtonNumber::Plus, keys.FindFunction(KeyEventParameter(0x6B, 0)));
         EXPECT_EQ(-1, keys.FindFunction(KeyEventParameter(0x31, 0)));
     }
 
     KeyMappingManager keys;
-    keys.AddKey(KeyFunc::Plus, KeyEventParameter(0x6B, 0));
+    keys.AddKey(ButtonNumber::Plus, KeyEventParameter(0x6B, 0));
     keys.Load(WriteFile("accepted.vmkxw", head + "<platform target=\"windows\"/>\n" + ownKeys), "MainWindow",
               funcs, platform);
     EXPECT_EQ(1, keys.FindFunction(KeyEventParameter(0x31, 0)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ButtonNumber.h"
 #include "ui/ButtonUITask.h"
 
 #include "ui/UITask.h"
@@ -46,8 +47,8 @@ TEST_F(MainUITest, ClickedButtonsReachTheEngineAndTheDisplay)
 
 TEST_F(MainUITest, MinimizeAndCloseButtonsActOnTheWindow)
 {
-    Click(KeyFunc::Minimize);
-    Click(KeyFunc::Close);
+    Click(ButtonNumber::Minimize);
+    Click(ButtonNumber::Close);
     EXPECT_EQ(Log({"minimize", "close"}), Take({"minimize", "close"}));
     EXPECT_EQ("0.", Shown());
 }
@@ -65,9 +66,9 @@ TEST_F(MainUITest, TheRadixDecidesWhichButtonsAreGrayedCheckedOrPressed)
         {2, "---g"},          {7, "---g"},
         {8, "--gg"},          {9, "--gg"},
         {10, "g-gg"},         {15, "g-gg"},
-        {KeyFunc::Hex, "-c--"}, {KeyFunc::Dec, "c---"},
-        {KeyFunc::Oct, "--c-"}, {KeyFunc::Bin, "---c"},
-        {KeyFunc::Point, "----"}, {KeyFunc::Close, "----"},
+        {ButtonNumber::Hex, "-c--"}, {ButtonNumber::Dec, "c---"},
+        {ButtonNumber::Oct, "--c-"}, {ButtonNumber::Bin, "---c"},
+        {ButtonNumber::Point, "----"}, {ButtonNumber::Close, "----"},
     };
     for (int r = 0; r < 4; ++r) {
         ClickAll(radixes[r]);
@@ -161,7 +162,7 @@ TEST_F(MainUITest, HoveringHighlightsEnabledButtonsAndShowsTheirTooltip)
     EXPECT_EQ(Log(), Take({"tooltip", "blend", "timer"})) << "one hover task per button";
 
     // A checked radix button fades between its checked looks.
-    MoveTo(PointOnButton(KeyFunc::Dec));
+    MoveTo(PointOnButton(ButtonNumber::Dec));
     EXPECT_EQ(Log({"tooltip Decimal (F6)", "blend btnDec 10/5 51", "timer+ 0 50"}),
               Take({"tooltip", "blend", "timer+"}));
 
@@ -184,10 +185,10 @@ TEST_F(MainUITest, KeysRunTheirFunctionAfterAFlashOfTheirButton)
     keys.AddKey(1, KeyEventParameter('1', 0));
     keys.AddKey(8, KeyEventParameter('8', 0));
     keys.AddKey(0xA, KeyEventParameter('A', 0));
-    keys.AddKey(KeyFunc::Plus, KeyEventParameter(0xBB, kShift));
-    keys.AddKey(KeyFunc::Hex, KeyEventParameter(0x74, 0));
-    keys.AddKey(KeyFunc::Close, KeyEventParameter(0x1B, 0));
-    keys.AddKey(KeyFunc::None, KeyEventParameter('Q', 0));  // a name the catalogue does not know
+    keys.AddKey(ButtonNumber::Plus, KeyEventParameter(0xBB, kShift));
+    keys.AddKey(ButtonNumber::Hex, KeyEventParameter(0x74, 0));
+    keys.AddKey(ButtonNumber::Close, KeyEventParameter(0x1B, 0));
+    keys.AddKey(ButtonNumber::None, KeyEventParameter('Q', 0));  // a name the catalogue does not know
     const struct {
         const char* what;
         const char* radix;
