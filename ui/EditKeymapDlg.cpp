@@ -113,6 +113,14 @@ bool EditKeymapDlg::Reported(Action action)
     return false;
 }
 
+bool EditKeymapDlg::ReportedStep(void (EditKeymapDlg::*step)())
+{
+    return Reported([this, step] {
+        (this->*step)();
+        return true;
+    });
+}
+
 void EditKeymapDlg::ShowFailure(Exception* exception)
 {
     std::string text;
@@ -178,42 +186,27 @@ void EditKeymapDlg::MarkModified()
 
 bool EditKeymapDlg::RefreshCurrentKeys()
 {
-    return Reported([this] {
-        ShowCurrentKeys();
-        return true;
-    });
+    return ReportedStep(&EditKeymapDlg::ShowCurrentKeys);
 }
 
 bool EditKeymapDlg::OnCurrentKeySelected()
 {
-    return Reported([this] {
-        TakeSelectedKey();
-        return true;
-    });
+    return ReportedStep(&EditKeymapDlg::TakeSelectedKey);
 }
 
 bool EditKeymapDlg::UpdateAssignedFunction()
 {
-    return Reported([this] {
-        ShowAssignedFunction();
-        return true;
-    });
+    return ReportedStep(&EditKeymapDlg::ShowAssignedFunction);
 }
 
 bool EditKeymapDlg::AssignKey()
 {
-    return Reported([this] {
-        Assign();
-        return true;
-    });
+    return ReportedStep(&EditKeymapDlg::Assign);
 }
 
 bool EditKeymapDlg::UnassignKey()
 {
-    return Reported([this] {
-        Unassign();
-        return true;
-    });
+    return ReportedStep(&EditKeymapDlg::Unassign);
 }
 
 bool EditKeymapDlg::Commit()

@@ -96,6 +96,7 @@ public:
 private:
     template <class Action>
     bool Reported(Action action);
+    bool ReportedStep(void (EditKeymapDlg::*step)());
     void ShowFailure(Exception* exception);
 
     void FillFunctionList();
