@@ -2,7 +2,8 @@
 // The keymap editor's logic: the functions in the editor's order, the keys bound
 // to the selected one, a captured key to assign or remove, and the keymap's name.
 // It edits a working copy of the "MainWindow" bindings and writes it back into
-// the keymap document, and saves the document, only when the user confirms.
+// the keymap document (and, given a file, saves it there) only when the user
+// confirms.
 // The window supplies the controls through the accessors and forwards their
 // events; the logic never sees a window.
 #include <string>
