@@ -53,13 +53,22 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # finding fails.
 bash scripts/fuzz.sh 20 || status=1
 
+# A virtual display of the run's own, so the Windows tests that make windows run
+# instead of skipping.
+display_number=$(( 90 + $$ % 100 ))
+while [ -e "/tmp/.X$display_number-lock" ]; do display_number=$((display_number + 1)); done
+Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset >build/xvfb.log 2>&1 &
+xvfb_pid=$!
+trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+export DISPLAY=":$display_number"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { cat build/xvfb.log; echo "Xvfb did not start"; exit 1; }
 # One wineserver for the whole Windows run instead of one per test program.
 export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 wineserver -p >/dev/null 2>&1 || true
 # Start Wine's background services now, detached from any test's output: started
 # by the first test they would inherit its pipe and CTest would wait forever.
 wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
 

@@ -166,7 +166,11 @@ TEST(KeyNameDBTest, CommonKeysHaveANameWithoutAFile)
 {
     KeyNameDB names;
     EXPECT_EQ("A", NameOf(names, 'A'));
-    EXPECT_NE(std::string::npos, NameOf(names, 0x0D).find("Enter"));
+    // The system names the key itself: "Enter" on Windows, "Return" from X under
+    // Wine; either way not the code fallback.
+    const std::string enter = NameOf(names, 0x0D);
+    EXPECT_FALSE(enter.empty());
+    EXPECT_EQ(std::string::npos, enter.find("Keycode"));
 }
 
 TEST(KeyNameDBTest, FilesThatCannotBeReadRaiseAndAddNothing)
