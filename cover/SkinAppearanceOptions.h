@@ -9,8 +9,8 @@ class CoverWindowInfo;
 struct SkinAppearanceOptions {
     // The lowest opacity a window is shown with. Lower values only come from a
     // broken settings file; at 0 the calculator would be invisible and unreachable.
-    static const int MinimumOpacity = 25;
-    static const int MaximumOpacity = 255;
+    static constexpr int MinimumOpacity = 25;
+    static constexpr int MaximumOpacity = 255;
 
     bool ignoreTransparentRegion;
     int edgeSmoothing;
