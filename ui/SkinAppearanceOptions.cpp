@@ -18,6 +18,11 @@ SkinAppearanceOptions SkinAppearanceOptions::Make(bool usedAgainstAlpha, int cov
     options.ignoreTransparentRegion = !usedAgainstAlpha;
     int edge = coverEdgeSmoothing >= 0 ? coverEdgeSmoothing : userEdgeSmoothing;
     options.edgeSmoothing = Clamp(edge, 0, DIBSurface32::MaxEdgeSmoothing);
-    options.opacity = Clamp(opacity, MinOpacity, MaxOpacity);
+    options.opacity = ClampOpacity(opacity);
     return options;
+}
+
+int SkinAppearanceOptions::ClampOpacity(int opacity)
+{
+    return Clamp(opacity, MinOpacity, MaxOpacity);
 }

@@ -5,8 +5,11 @@
 struct SkinAppearanceOptions {
     // The faintest window the preferences offer: an opacity read from a broken
     // settings file must never make the window invisible.
-    static const int MinOpacity = 25;
-    static const int MaxOpacity = 255;
+    static constexpr int MinOpacity = 25;
+    static constexpr int MaxOpacity = 255;
+
+    // Held to MinOpacity..MaxOpacity, whoever built the options.
+    static int ClampOpacity(int opacity);
 
     // The cover's edge smoothing wins unless it is automatic (negative).
     static SkinAppearanceOptions Make(bool usedAgainstAlpha, int coverEdgeSmoothing, int userEdgeSmoothing,

@@ -11,6 +11,7 @@
 #include "bitmap/DIBSurface32.h"
 #include "core/ComponentExceptions.h"
 #include "cover/ColorCodedSkin.h"
+#include "cover/CoverWindowInfo.h"
 #include "cover/SurfaceSkinAppearance.h"
 
 using CoverTest::MakeBitmap;

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "ui/MonitorFallback.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+using namespace WindowPlacement;
+
+// Two monitors side by side; the left one has a task bar of 40 pixels at its bottom.
+const SurfaceRect leftArea{0, 0, 1280, 984};
+const SurfaceRect rightArea{1280, 0, 2304, 768};
+
+std::string Text(const SurfacePoint& p)
+{
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+TEST(WindowPlacementTest, ADraggedWindowKeepsAStripInsideTheNearestWorkArea)
+{
+    const std::vector<SurfaceRect> both{leftArea, rightArea};
+    const int w = 200;
+    const int h = 300;
+    struct Case {
+        const char* sentence;
+        SurfacePoint requested;
+        const SurfaceRect* nearest;
+        const char* expected;
+    } cases[] = {
+        {"inside the left monitor it stays", {100, 100}, &leftArea, "100,100"},
+        {"on the second monitor it stays", {1500, 100}, &rightArea, "1500,100"},
+        {"33 pixels left of the first margin it still meets it", {-167, 100}, &leftArea, "-167,100"},
+        {"wholly left of the margin its right edge comes back to it", {-169, 100}, &leftArea, "-168,100"},
+        {"below the margin its top comes back to the last row", {100, 960}, &leftArea, "100,951"},
+        {"above the margin its bottom comes back to it", {100, -500}, &leftArea, "100,-268"},
+        {"past the right monitor it comes back to its last column", {2300, 100}, &rightArea, "2271,100"},
+        {"past a corner both axes come back", {3000, 2000}, &rightArea, "2271,735"},
+        {"without a nearest monitor the request stands", {5000, 5000}, nullptr, "5000,5000"},
+        {"a far right settings value does not wrap", {INT_MAX, 100}, &rightArea, "2271,100"},
+        {"a far left settings value does not wrap", {INT_MIN, INT_MIN}, &leftArea, "-168,-268"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(c.expected, Text(KeepReachable(c.requested, w, h, both, c.nearest)));
+    }
+}
+
+TEST(WindowPlacementTest, WithoutMonitorsOrWithExtremeAreasTheResultStaysAnInt)
+{
+    EXPECT_EQ("-40,-40", Text(KeepReachable(SurfacePoint{-40, -40}, 10, 10, {}, nullptr)));
+    // x + width overflows an int here: taken as a sum that wrapped below the left
+    // edge, the window would jump to the far left instead of coming back.
+    EXPECT_EQ("1247,100", Text(KeepReachable(SurfacePoint{INT_MAX - 10, 100}, 100, 100, {}, &leftArea)));
+    const SurfaceRect farLeft{INT_MIN, 0, INT_MIN + 200, 500};
+    EXPECT_EQ(INT_MIN + 200 - 32 - 1, KeepReachable(SurfacePoint{INT_MAX, 10}, INT_MAX, 100, {}, &farLeft).x);
+    // Work areas narrower than the two margins meet nothing, so the nearest decides.
+    const SurfaceRect narrow{0, 0, 60, 60};
+    EXPECT_EQ("27,27", Text(KeepReachable(SurfacePoint{100, 100}, 10, 10, {narrow}, &narrow)));
+}
+
+TEST(WindowPlacementTest, ADialogIsPulledInsideItsWorkArea)
+{
+    struct Case {
+        const char* sentence;
+        SurfaceRect window;
+        const char* expected;
+    } cases[] = {
+        {"inside it stays", {100, 100, 300, 200}, "100,100"},
+        {"below it moves up", {100, 900, 300, 1000}, "100,884"},
+        {"right of it moves left", {1200, 100, 1400, 200}, "1080,100"},
+        {"above and left it moves down and right", {-50, -20, 150, 80}, "0,0"},
+        {"larger than the area it ends at the area's left-top", {300, 300, 2000, 1500}, "0,0"},
+        {"far out settings values do not wrap", {INT_MAX - 100, INT_MAX - 100, INT_MAX, INT_MAX}, "1180,884"},
+        {"far out to the other side", {INT_MIN, INT_MIN, INT_MIN + 100, INT_MIN + 100}, "0,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(c.expected, Text(KeepInside(c.window, leftArea)));
+    }
+}
+
+TEST(WindowPlacementTest, CentringTakesIntegerHalves)
+{
+    EXPECT_EQ("540,342", Text(CenterOn(leftArea, 200, 300)));
+    EXPECT_EQ("49,49", Text(CenterOn(SurfaceRect{0, 0, 101, 101}, 3, 3)));
+    EXPECT_EQ("-100,-150", Text(CenterOn(SurfaceRect{0, 0, 0, 0}, 200, 300)));
+    SurfacePoint p = CenterOn(SurfaceRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 2, 2);
+    EXPECT_EQ("-2,-2", Text(p));
+}
+
+TEST(MonitorFallbackTest, ThePrimaryClaimsWhatTheFlagsOrTheScreenSay)
+{
+    struct Case {
+        const char* sentence;
+        SurfaceRect rect;
+        unsigned flags;
+        bool claimed;
+    } cases[] = {
+        {"on the screen", {10, 10, 20, 20}, MonitorFallback::DefaultToNull, true},
+        {"left of the screen", {-20, 10, -0, 20}, MonitorFallback::DefaultToNull, false},
+        {"one pixel into the screen", {-20, -20, 1, 1}, MonitorFallback::DefaultToNull, true},
+        {"right of the screen", {1024, 0, 1100, 10}, MonitorFallback::DefaultToNull, false},
+        {"below the screen", {0, 768, 10, 800}, MonitorFallback::DefaultToNull, false},
+        {"off the screen, asking for the primary", {5000, 5000, 5010, 5010}, MonitorFallback::DefaultToPrimary, true},
+        {"off the screen, asking for the nearest", {-5000, 0, -4000, 10}, MonitorFallback::DefaultToNearest, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(c.claimed, MonitorFallback::ClaimsRect(c.rect, c.flags, 1024, 768));
+    }
+}
+
+TEST(MonitorFallbackTest, ThePrimaryDescribesTheScreenAndTheDesktopWorkArea)
+{
+    const SurfaceRect work{0, 0, 1024, 728};
+    struct Case {
+        uint32_t size;
+        bool answered;
+        bool named;
+    } cases[] = {{0, false, false}, {39, false, false}, {40, true, false}, {71, true, false}, {72, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        MonitorFallback::Info info{};
+        ASSERT_EQ(c.answered, MonitorFallback::Describe(c.size, 1024, 768, work, info));
+        if (!c.answered)
+            continue;
+        EXPECT_EQ(1024, info.monitor.right);
+        EXPECT_EQ(768, info.monitor.bottom);
+        EXPECT_EQ(728, info.workArea.bottom);
+        EXPECT_TRUE(info.primary);
+        EXPECT_EQ(c.named, info.hasDeviceName);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "win/WinLayeredAppearance.h"
+
+#include "ui/SkinAppearanceOptions.h"
+#include "win/WinLayeredWindowAPI.h"
+
+namespace {
+
+void SetLayeredStyle(HWND window, bool layered)
+{
+    LONG style = GetWindowLongA(window, GWL_EXSTYLE);
+    SetWindowLongA(window, GWL_EXSTYLE, layered ? style | WS_EX_LAYERED : style & ~WS_EX_LAYERED);
+}
+
+}  // namespace
+
+WinLayeredAppearance::WinLayeredAppearance(WinLayeredWindowAPI& api, HWND window,
+                                           const SkinAppearanceOptions& options)
+    : WinCCSAppearance(Layered, window, options.ignoreTransparentRegion, options.edgeSmoothing,
+                       SkinAppearanceOptions::ClampOpacity(options.opacity)),
+      api(api), updatePending(false)
+{
+    SetLayeredStyle(window, true);
+}
+
+WinLayeredAppearance::~WinLayeredAppearance()
+{
+    if (IsWindow(GetWindow()))
+        SetLayeredStyle(GetWindow(), false);
+}
+
+bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT& result)
+{
+    if (message != UpdateMessage)
+        return false;
+    if (updatePending)
+        UpdateDisplay();
+    result = 0;
+    return true;
+}
+
+void WinLayeredAppearance::UpdateDisplay()
+{
+    updatePending = false;
+    HDC source = GetSurfaceDC();
+    if (!source)
+        return;
+    RECT bounds;
+    GetWindowRect(GetWindow(), &bounds);
+    POINT destination = {bounds.left, bounds.top};
+    SIZE size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    POINT origin = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, GetOpacity(), AC_SRC_ALPHA};
+    api.UpdateLayeredWindow(GetWindow(), nullptr, &destination, &size, source, &origin, 0, &blend, ULW_ALPHA);
+}
+
+void WinLayeredAppearance::SurfaceChanged(const SurfaceRect&)
+{
+    if (updatePending)
+        return;
+    PostMessageA(GetWindow(), UpdateMessage, 0, 0);
+    updatePending = true;
+}
