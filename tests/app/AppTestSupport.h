@@ -15,6 +15,7 @@
 #include "content/ContentFiles.h"
 #include "core/TextTable.h"
 #include "core/TextTableMessageProvider.h"
+#include "cover/SurfaceSkinAppearance.h"
 #include "keymap/PlatformChecker.h"
 #include "settings/LangPackActivation.h"
 #include "settings/ScriptedLangPack.h"
@@ -200,6 +201,32 @@ inline int CountBindings(KeyMappingManager& keys)
     for (int function = -1; function < 31; ++function)
         keys.VisitKeys(function, counter);
     return counter.count;
+}
+
+}  // namespace apptest
+
+namespace apptest {
+
+// The pixels of the main window as drawn, row by row; empty without a skin.
+inline std::string Face(MainUIManager& manager)
+{
+    const SurfaceSkinAppearance* appearance = dynamic_cast<const SurfaceSkinAppearance*>(manager.GetSkinAppearance());
+    if (!appearance)
+        return std::string();
+    const DIBSurface& surface = appearance->GetSurface();
+    return std::string(reinterpret_cast<const char*>(surface.GetPixels()),
+                       surface.GetStride() * static_cast<size_t>(surface.GetHeight()));
+}
+
+// A settings file naming the cover and keymap, before the application starts.
+inline SettingsText WriteSettings(const AppFolders& folders, const char* cover)
+{
+    SettingsText text;
+    text.coverDef = std::string("Covers/") + cover + "/CoverDef.xml";
+    text.languageFile = "#Built-In#";
+    text.keymapFile = "${AppKeymaps}/UsQWERTY.vmkxw";
+    ScratchFiles::WriteBytes(folders.SettingsFile().GetString(), text.Bytes());
+    return text;
 }
 
 }  // namespace apptest
