@@ -149,3 +149,55 @@ TEST(AppStartUpTest, SettingsKeymapAndCoverFailuresAreToldInOrderAndDecideWhethe
 }
 
 }  // namespace
+
+namespace {
+
+// An empty user folder left the settings path empty, and no change was ever saved.
+TEST(AppStartUpTest, ASettingsFolderThatCannotBePreparedEndsStartUp)
+{
+    struct Case {
+        const char* name;
+        bool emptyUserFolder;
+    };
+    for (const Case& c : {Case{"no user folder", true}, Case{"a file where the folder should be", false}}) {
+        SCOPED_TRACE(c.name);
+        AppFolders folders("settings-folder");
+        Path user = folders.Root().Append("blocked");
+        ScratchFiles::WriteBytes(user.GetString(), "a file");
+        TestApp app(folders.App(), c.emptyUserFolder ? Path() : user);
+        EXPECT_FALSE(app.Start());
+        EXPECT_EQ(Log{"message 10996 error"}, app.log);
+        EXPECT_EQ(nullptr, app.Window());
+        EXPECT_EQ("a file", ScratchFiles::ReadBytes(user.GetString()));
+    }
+}
+
+TEST(AppStartUpTest, TheCoverBrowserListsTheBaseFoldersCoversAndItsFailureIsTold)
+{
+    struct Case {
+        bool fails;
+        bool visible;
+        Log log;
+    };
+    const Case cases[] = {
+        {false, false, {"show main window"}},
+        {false, true, {"show main window", "show cover browser"}},
+        {true, true, {"show main window", "message 10994 error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log.back());
+        AppFolders folders("cover-browser");
+        SettingsText text;
+        std::string bytes = text.Bytes();
+        if (c.visible)
+            bytes.replace(bytes.find("false"), 5, "true");
+        ScratchFiles::WriteBytes(folders.SettingsFile().GetString(), bytes);
+        TestApp app(folders.App(), folders.User());
+        app.failCoverBrowser = c.fails;
+        EXPECT_TRUE(app.Start());
+        EXPECT_EQ(c.log, app.log);
+        EXPECT_EQ(0, app.coversFolder.Compare(folders.App().Append("Covers")));
+    }
+}
+
+}  // namespace
