@@ -29,4 +29,15 @@ private:
     std::string targetPath;
 };
 
+// A virtual path whose remainder climbs out of the folder the virtual name
+// stands for ("${UserKeymaps}/../../x").
+class VirtualPathOutsideFolder : public PathException {
+public:
+    explicit VirtualPathOutsideFolder(const char* path) : path(path ? path : "") {}
+    const char* GetPath() const { return path.c_str(); }
+
+private:
+    std::string path;
+};
+
 }  // namespace PathExceptions

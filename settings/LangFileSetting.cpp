@@ -2,73 +2,9 @@
 
 #include <string>
 
-#include "core/MultiByteText.h"
+#include "core/PathContainment.h"
 
 const char kBuiltInLangFileSetting[] = "#Built-In#";
-
-namespace {
-
-// Both separators count on every platform: Windows takes either one.
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-// "." is no step; any other name of only dots and spaces is refused, since
-// Windows trims trailing dots and spaces and such a name might become "..".
-enum StepKind { StepStay, StepUp, StepDown, StepRefused };
-
-StepKind KindOfComponent(const std::string& name)
-{
-    if (name.empty() || name == ".")
-        return StepStay;
-    if (name == "..")
-        return StepUp;
-    if (name.find_first_not_of(". ") == std::string::npos)
-        return StepRefused;
-    return StepDown;
-}
-
-// True when text is relative, has no drive or stream colon, never climbs above
-// its start and ends inside a subfolder or at a name below it.
-bool StaysInside(const std::string& text)
-{
-    if (text.empty() || IsSeparator(text[0]))
-        return false;
-    int depth = 0;
-    std::string name;
-    const char* p = text.c_str();
-    for (;;) {
-        if (*p == ':')
-            return false;
-        if (*p == '\0' || IsSeparator(*p)) {
-            switch (KindOfComponent(name)) {
-            case StepRefused:
-                return false;
-            case StepUp:
-                if (--depth < 0)
-                    return false;
-                break;
-            case StepDown:
-                ++depth;
-                break;
-            case StepStay:
-                break;
-            }
-            name.clear();
-            if (*p == '\0')
-                break;
-            ++p;
-            continue;
-        }
-        const char* next = NextMultiByteChar(p);
-        name.append(p, static_cast<size_t>(next - p));
-        p = next;
-    }
-    return depth > 0;
-}
-
-}  // namespace
 
 void PathToLangFileSetting(Path& setting, const Path& nlsFolder, const Path& packPath)
 {
@@ -86,7 +22,7 @@ LangFileSettingKind LangFileSettingToPath(Path& packPath, const Path& nlsFolder,
         return LangFileSettingUnset;
     if (setting.GetString() == kBuiltInLangFileSetting)
         return LangFileSettingBuiltIn;
-    if (!StaysInside(setting.GetString()))
+    if (!StaysInsideFolder(setting.GetString()))
         return LangFileSettingRefused;
     packPath = nlsFolder.Append(setting);
     return LangFileSettingPack;

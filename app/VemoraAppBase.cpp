@@ -1,0 +1,181 @@
+#include "app/VemoraAppBase.h"
+
+#include "core/ComponentExceptions.h"
+#include "core/FileException.h"
+#include "core/ResourceID.h"
+#include "core/UIMessageProvider.h"
+#include "settings/LangPack.h"
+#include "settings/UserLanguage.h"
+
+namespace {
+
+VemoraAppBase* runningApp = nullptr;
+
+const char kMainWindowCategory[] = "MainWindow";
+const char kSettingsFileName[] = "Setting.xml";
+const int kDefaultCoverNo = 0;
+
+}  // namespace
+
+VemoraApp* GetVemoraApp()
+{
+    return runningApp;
+}
+
+VemoraAppBase::VemoraAppBase(UIMessageProvider* messageProvider)
+    : messageProvider(messageProvider),
+      langFileInfosLoaded(false),
+      coverChangeSuppressed(false),
+      platformAdapter(*this)
+{
+    coverManager.AddCoverChangeEventHandler(this);
+    keyNameDB.SetPlatformChecker(&platformAdapter);
+    runningApp = this;
+}
+
+VemoraAppBase::~VemoraAppBase()
+{
+    if (runningApp == this)
+        runningApp = nullptr;
+    coverManager.RemoveCoverChangeEventHandler(this);
+}
+
+void VemoraAppBase::ConnectMessageGenerator()
+{
+    exceptionMessageGenerator.SetMessageProvider(messageProvider.get());
+}
+
+void VemoraAppBase::SetLanguageCode(const std::string& code)
+{
+    languageCode = code;
+    coverManager.SetLanguageCode(code);
+}
+
+unsigned short VemoraAppBase::GetUserDefaultLangID()
+{
+    return GetUserLangID();
+}
+
+const LangFileInfoCollection& VemoraAppBase::GetLangFileInfos()
+{
+    if (!langFileInfosLoaded) {
+        std::unique_ptr<LangPack> reader = CreateLangPackReader();
+        langFileInfos.Load(GetLangFileFolder(), *reader);
+        langFileInfosLoaded = true;
+    }
+    return langFileInfos;
+}
+
+void VemoraAppBase::ReportException(Exception* exception)
+{
+    exceptionMessageGenerator.ShowExceptionMessage(this, exception, kButtonsOK, kAlertWarning, kDefaultFirst);
+    exception->Delete();
+}
+
+void VemoraAppBase::ShowFixedMessage(int messageID, int alert)
+{
+    DoMessageBox(messageID, kButtonsOK, alert, kDefaultFirst);
+}
+
+void VemoraAppBase::SaveSettings()
+{
+    try {
+        settings.Save();
+    } catch (Exception* e) {
+        e->Delete();
+        ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
+    }
+}
+
+void VemoraAppBase::GetSettingsFilePath(Path& out)
+{
+    const Path& folder = GetUserFolder();
+    if (folder.IsEmpty())
+        return;
+    CreateFolderWithParents(folder.GetString());
+    out = folder.Append(kSettingsFileName);
+}
+
+void VemoraAppBase::LoadSettings(const Path& file)
+{
+    try {
+        settings.Load(file);
+    } catch (FileExceptions::FileNotFound* missing) {
+        missing->Delete();
+        settings.Init();
+        try {
+            settings.Save(file);
+        } catch (Exception* e) {
+            e->Delete();
+            ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
+        }
+    } catch (Exception*) {
+        ShowFixedMessage(IDS_SETTINGS_LOAD_FAILED, kAlertWarning);
+        throw;
+    }
+}
+
+void VemoraAppBase::LoadKeyNames(const Path& file)
+{
+    keyNameDB.Load(file);
+}
+
+void VemoraAppBase::LoadKeyMappings(const Path& file)
+{
+    keyMappingManager.Load(file, kMainWindowCategory, mainWindowKeyFunc, platformAdapter);
+}
+
+void VemoraAppBase::LoadCoverDef(const Path& baseFolder, const Path& coverDef, int coverNo)
+{
+    coverChangeSuppressed = true;
+    try {
+        Path path;
+        ToAbsolutePath(path, baseFolder, coverDef);
+        coverManager.Load(path.GetString(), coverNo);
+    } catch (...) {
+        coverChangeSuppressed = false;
+        throw;
+    }
+    coverChangeSuppressed = false;
+}
+
+bool VemoraAppBase::RestoreDefaultCover()
+{
+    AppSettings defaults;
+    defaults.ResetToDefaults();
+    if (settings.GetBaseFolder().Compare(defaults.GetBaseFolder()) == 0 &&
+        settings.GetLastCoverDef().Compare(defaults.GetLastCoverDef()) == 0)
+        return false;
+    try {
+        LoadCoverDef(defaults.GetBaseFolder(), defaults.GetLastCoverDef(), defaults.GetLastCoverNo());
+    } catch (Exception* e) {
+        e->Delete();
+        return false;
+    }
+    settings.SetBaseFolder(defaults.GetBaseFolder());
+    settings.SetLastCoverDef(defaults.GetLastCoverDef());
+    settings.SetLastCoverNo(defaults.GetLastCoverNo());
+    SaveSettings();
+    return true;
+}
+
+void VemoraAppBase::CoverDefChanged()
+{
+    if (coverChangeSuppressed)
+        return;
+    // A cover that cannot be named relative to the base folder is refused: the
+    // cover manager then brings the previous one back.
+    Path relative;
+    ToRelativePath(relative, settings.GetBaseFolder(), Path(coverManager.GetCoverDefPath()));
+    settings.SetLastCoverDef(relative);
+    settings.SetLastCoverNo(coverManager.GetCurrentCoverNo());
+    SaveSettings();
+}
+
+void VemoraAppBase::CurrentCoverChanged()
+{
+    if (coverChangeSuppressed)
+        return;
+    settings.SetLastCoverNo(coverManager.GetCurrentCoverNo());
+    SaveSettings();
+}
