@@ -27,10 +27,18 @@ void AddRefusal(CoverFindings& findings, const std::string& coverDefPath, const 
             break;
         }
     }
-    std::string text = ProgramMessage(e);
+    std::string message = ProgramMessage(e);
     e->Delete();
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    while (!text.empty() && text.back() == ' ')
+    // One line: the message's line breaks and the spaces around them become one space.
+    std::string text;
+    for (char c : message) {
+        bool space = c == '\n' || c == ' ';
+        if (!space)
+            text += c;
+        else if (!text.empty() && text.back() != ' ')
+            text += ' ';
+    }
+    if (!text.empty() && text.back() == ' ')
         text.pop_back();
     findings.push_back(CoverFinding{CoverFinding::Error, file, label + text});
 }

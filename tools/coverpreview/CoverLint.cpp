@@ -82,6 +82,14 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// The loader keeps files of any depth; the pixel reader knows these.
+bool ReadsPixels(const DIBitmap& image)
+{
+    const int depth = image.GetBitCount();
+    return image.HasReadableLayout() &&
+           (depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32);
+}
+
 bool HasTransparentRegion(const CoverMainWindowInfo& window)
 {
     return window.GetTransparentRegionIndex() >= 0;
@@ -168,10 +176,10 @@ bool CoverLint::CheckImages()
             continue;
         std::string file = ImageFile(path);
         const DIBitmap& image = *store.GetBitmap(file);
-        if (!image.HasReadableLayout())
+        if (!ReadsPixels(image))
             Add(CoverFinding::Warning, file,
-                "holds no pixels the program can read (an unsupported depth or size, or pixel data shorter "
-                "than its header needs), so it reads as black");
+                Plural(image.GetBitCount(), "bit", "bits") +
+                    " per pixel is a depth the program does not read, so every pixel reads as black");
         if (path == fontPath || path == backgroundPath)
             continue;
         if (image.GetWidth() != background.GetWidth() || image.GetHeight() != background.GetHeight()) {
@@ -328,7 +336,7 @@ void CoverLint::CheckFont(const ColorCodedSkin& skin)
     int height = lookup.GetHeight();
     if (width % glyphWidth != 0)
         Add(CoverFinding::Warning, file,
-            std::to_string(width) + " pixels wide, not a whole number of " + std::to_string(glyphWidth) +
+            Plural(width, "pixel", "pixels") + " wide, not a whole number of " + std::to_string(glyphWidth) +
                 "-pixel glyphs");
     if (width / glyphWidth < GlyphCount)
         Add(CoverFinding::Warning, file,
@@ -336,7 +344,7 @@ void CoverLint::CheckFont(const ColorCodedSkin& skin)
                 " glyphs 0-9, A-F, \".\" and \"-\"");
     if (height < glyphHeight)
         Add(CoverFinding::Warning, file,
-            std::to_string(height) + " pixels high, lower than the " + std::to_string(glyphHeight) +
+            Plural(height, "pixel", "pixels") + " high, lower than the " + std::to_string(glyphHeight) +
                 "-pixel glyphs");
 
     int cellsWidth = static_cast<int>(std::min<long long>(width, static_cast<long long>(glyphWidth) * GlyphCount));
