@@ -59,15 +59,16 @@ CoverFindings Run(const std::string& coverDefPath, const std::string& languageCo
         AddRefusal(findings, coverDefPath, std::string(), e);
         return findings;
     }
+    std::string folder = CoverFolder(coverDefPath);
     for (int coverNo = 0; coverNo < def->GetCoverCount(); ++coverNo) {
         const CoverMainWindowInfo& window = *def->GetCoverInfo(coverNo)->GetMainWindowInfo();
         std::string label = def->GetCoverCount() > 1 ? "cover " + std::to_string(coverNo) + ": " : std::string();
-        CoverLint lint(coverDefPath, window, findings, label);
+        CoverLint lint(coverDefPath, folder, window, findings, label);
         lint.CheckToolTips();
         try {
             if (!lint.CheckImages())
                 continue;
-            std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(CoverFolder(coverDefPath), window));
+            std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(folder, window));
             lint.CheckSkin(*skin);
         } catch (Exception* e) {
             AddRefusal(findings, coverDefPath, label, e);

@@ -16,7 +16,6 @@
 #include "cover/CoverMapItem.h"
 #include "cover/CoverPartInfo.h"
 #include "cover/SkinDisplayText.h"
-#include "tools/coverpreview/CoverCheck.h"
 
 using CoverFindingText::Color;
 using CoverFindingText::Point;
@@ -133,10 +132,9 @@ struct CoverLint::MapScan {
     }
 };
 
-CoverLint::CoverLint(const std::string& coverDefPath, const CoverMainWindowInfo& window, CoverFindings& findings,
-                     const std::string& label)
-    : coverDefPath(coverDefPath), folder(CoverCheck::CoverFolder(coverDefPath)), window(window),
-      findings(findings), label(label)
+CoverLint::CoverLint(const std::string& coverDefPath, const std::string& coverFolder,
+                     const CoverMainWindowInfo& window, CoverFindings& findings, const std::string& label)
+    : coverDefPath(coverDefPath), folder(coverFolder), window(window), findings(findings), label(label)
 {
 }
 
@@ -158,37 +156,39 @@ void CoverLint::CheckToolTips()
 
 bool CoverLint::CheckImages()
 {
-    BMPFileStore store;
-    const std::string& backgroundPath = window.GetImagePath(CoverMainWindowInfo::BackgroundActiveSlot);
-    const DIBitmap& background = *store.GetBitmap(ImageFile(backgroundPath));
-
-    // In the order the skin builder loads them, so a file that fails fails here first.
+    // In the order the skin builder loads them, so the file that stops the
+    // program is the one that fails here.
     std::vector<std::string> paths{window.GetImagePath(CoverMainWindowInfo::MapSlot)};
     for (int state = 0; state < CoverMainWindowInfo::StateCount; ++state)
         paths.push_back(*window.GetStateImagePath(state));
-    std::string fontPath = window.GetImagePath(CoverMainWindowInfo::FontSlot);
+    const std::string& fontPath = window.GetImagePath(CoverMainWindowInfo::FontSlot);
     paths.push_back(fontPath);
 
-    bool sizesAgree = true;
-    std::set<std::string> seen;
+    BMPFileStore store;
+    std::vector<std::string> distinct;
     for (const std::string& path : paths) {
-        if (!seen.insert(path).second)
+        if (std::find(distinct.begin(), distinct.end(), path) != distinct.end())
             continue;
-        std::string file = ImageFile(path);
-        const DIBitmap& image = *store.GetBitmap(file);
+        distinct.push_back(path);
+        const DIBitmap& image = *store.GetBitmap(ImageFile(path));
         if (!ReadsPixels(image))
-            Add(CoverFinding::Warning, file,
+            Add(CoverFinding::Warning, ImageFile(path),
                 Plural(image.GetBitCount(), "bit", "bits") +
                     " per pixel is a depth the program does not read, so every pixel reads as black");
-        if (path == fontPath || path == backgroundPath)
+    }
+
+    const std::string& backgroundPath = window.GetImagePath(CoverMainWindowInfo::BackgroundActiveSlot);
+    const DIBitmap& background = *store.GetBitmap(ImageFile(backgroundPath));
+    bool sizesAgree = true;
+    for (const std::string& path : distinct) {
+        const DIBitmap& image = *store.GetBitmap(ImageFile(path));
+        if (path == fontPath || path == backgroundPath || (image.GetWidth() == background.GetWidth() &&
+                                                           image.GetHeight() == background.GetHeight()))
             continue;
-        if (image.GetWidth() != background.GetWidth() || image.GetHeight() != background.GetHeight()) {
-            Add(CoverFinding::Error, file,
-                Size(image.GetWidth(), image.GetHeight()) + " pixels, but the background " + backgroundPath +
-                    " is " + Size(background.GetWidth(), background.GetHeight()) +
-                    "; the program refuses the cover");
-            sizesAgree = false;
-        }
+        Add(CoverFinding::Error, ImageFile(path),
+            Size(image.GetWidth(), image.GetHeight()) + " pixels, but the background " + backgroundPath + " is " +
+                Size(background.GetWidth(), background.GetHeight()) + "; the program refuses the cover");
+        sizesAgree = false;
     }
     return sizesAgree;
 }

@@ -14,12 +14,12 @@ class CoverMainWindowInfo;
 
 class CoverLint {
 public:
-    // coverDefPath names the definition in findings; the images are named as the
-    // program opens them, from its folder. label (such as "cover 1: ") starts
-    // every text, for definitions with several covers. Borrows window and
-    // findings, which receive what the checks find.
-    CoverLint(const std::string& coverDefPath, const CoverMainWindowInfo& window, CoverFindings& findings,
-              const std::string& label = std::string());
+    // coverDefPath names the definition in findings; the images are opened and
+    // named from coverFolder, as the program opens them. label (such as
+    // "cover 1: ") starts every text, for definitions with several covers.
+    // Borrows window and findings, which receive what the checks find.
+    CoverLint(const std::string& coverDefPath, const std::string& coverFolder, const CoverMainWindowInfo& window,
+              CoverFindings& findings, const std::string& label = std::string());
 
     // The model alone: every button has a tooltip with text.
     void CheckToolTips();

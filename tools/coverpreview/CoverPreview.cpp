@@ -162,7 +162,8 @@ int Run(const Options& options)
     int coverNo = options.coverNo >= 0 && options.coverNo < def->GetCoverCount() ? options.coverNo : 0;
     const CoverMainWindowInfo& window = *def->GetCoverInfo(coverNo)->GetMainWindowInfo();
 
-    std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(CoverCheck::CoverFolder(options.coverDefPath), window));
+    std::unique_ptr<ColorCodedSkin> skin(
+        CoverSkinBuilder::Build(CoverCheck::CoverFolder(options.coverDefPath), window));
     int smoothing = window.GetEdgeSmoothing() >= 0 ? window.GetEdgeSmoothing() : options.edgeSmoothing;
     SurfaceSkinAppearance appearance(SurfaceSkinAppearance::Layered, !window.IsUsedAgainstAlpha(), smoothing,
                                      options.opacity);
