@@ -148,6 +148,13 @@ const DIBitmap* ColorCodedSkin::GetStateBitmap(int state) const
     return (*stateBitmaps)[state];
 }
 
+const DIBitmap* ColorCodedSkin::GetFontBitmap(int index) const
+{
+    if (!fontBitmaps || index < 0 || index >= static_cast<int>(fontBitmaps->size()))
+        return nullptr;
+    return (*fontBitmaps)[index];
+}
+
 void ColorCodedSkin::PaintWhole(int state)
 {
     const DIBitmap* image = GetStateBitmap(state);
@@ -189,10 +196,10 @@ void ColorCodedSkin::DrawBlendedPart(int mapIndex, int stateA, int stateB, unsig
 void ColorCodedSkin::DrawFontPart(const SurfacePoint& destination, int fontIndex, const SurfaceRect& sourceRect,
                                   const ColorValue& keyColor)
 {
-    if (!appearance || !fontBitmaps || fontIndex < 0 || fontIndex >= static_cast<int>(fontBitmaps->size()) ||
-        !(*fontBitmaps)[fontIndex])
+    const DIBitmap* image = GetFontBitmap(fontIndex);
+    if (!appearance || !image)
         return;
-    appearance->CopyColorKeyed(destination, *(*fontBitmaps)[fontIndex], sourceRect, keyColor);
+    appearance->CopyColorKeyed(destination, *image, sourceRect, keyColor);
 }
 
 void ColorCodedSkin::SetTransparentRegion(const ColorValue& color)

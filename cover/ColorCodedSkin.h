@@ -66,6 +66,8 @@ public:
     const DIBitmap* GetMapBitmap() const { return mapBitmap; }
     // Null for a state without an image.
     const DIBitmap* GetStateBitmap(int state) const;
+    // Null for an index without a font image.
+    const DIBitmap* GetFontBitmap(int index) const;
     int GetWidth() const;
     int GetHeight() const;
 

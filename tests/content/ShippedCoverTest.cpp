@@ -1,7 +1,8 @@
 // The covers shipped with the program parse with the real parser, build a skin
 // with the real skin builder, and are complete: every button has a part that is
 // hit at its centre, a tooltip in both languages and a visible change in every
-// state image; the display holds 32 digits; the map uses flat colours only.
+// state image; the display holds 32 digits; the map uses flat colours only;
+// the cover check finds nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "cover/CoverPartInfo.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
+#include "tools/coverpreview/CoverCheck.h"
 
 namespace {
 
@@ -250,6 +252,15 @@ TEST_P(ShippedCover, FontHasEighteenCrispGlyphsOnItsTransparentColour) {
         EXPECT_GT(inked, 3) << "glyph " << glyph << " is empty";
     }
     EXPECT_EQ(1u, inks.size()) << "blended edge pixels would show as a fringe on the display";
+}
+
+TEST_P(ShippedCover, CoverCheckFindsNothingInEitherLanguage) {
+    for (const char* language : {"", "jaJP"}) {
+        SCOPED_TRACE(language);
+        CoverFindings findings =
+            CoverCheck::Run(ContentFiles::CoverFolder(GetParam()).Append("CoverDef.xml").GetText(), language);
+        for (const CoverFinding& finding : findings) ADD_FAILURE() << finding.Format();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedCover, ::testing::Values("default", "graphite"));

@@ -1,7 +1,8 @@
 // coverpreview: draws the main window of a cover into PNG pictures, the way a
 // layered window shows it, so cover authors can check their work without
 // Windows. A broken cover is explained (exception class, text, line, column)
-// and the program exits with status 1; bad arguments give status 2.
+// and the program exits with status 1; bad arguments give status 2. With
+// --check it draws nothing and lists what makes the cover work badly instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +14,8 @@
 
 #include "PngFile.h"
 #include "PreviewComposer.h"
-#include "core/ExceptionMessageGenerator.h"
 #include "core/FileException.h"
 #include "core/Path.h"
-#include "core/TextTable.h"
-#include "core/TextTableMessageProvider.h"
 #include "core/XMLParseException.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverDef.h"
@@ -26,10 +24,13 @@
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
+#include "tools/coverpreview/CoverCheck.h"
+#include "tools/coverpreview/ProgramMessage.h"
 
 namespace {
 
 struct Options {
+    bool check = false;
     std::string coverDefPath;
     std::string outputFolder;
     int coverNo = 0;
@@ -43,13 +44,16 @@ void PrintUsage()
 {
     std::fprintf(stderr,
                  "usage: coverpreview [options] CoverDef.xml output-folder\n"
+                 "       coverpreview --check [--language CODE] CoverDef.xml\n"
                  "  --cover N            cover number within the definition (default 0)\n"
                  "  --edge-smoothing N   smoothing passes when the cover leaves it to the user (default 0)\n"
                  "  --opacity N          whole-window opacity 1..255 (default 255)\n"
                  "  --background #RRGGBB show the face over this color instead of a checkerboard\n"
                  "  --language CODE      language code for localized texts, such as enAM\n"
                  "Writes face-active.png, face-inactive.png and buttons-pressed.png,\n"
-                 "buttons-hot.png, buttons-checked.png, buttons-grayed.png.\n");
+                 "buttons-hot.png, buttons-checked.png, buttons-grayed.png.\n"
+                 "--check lists the cover's faults, one a line; exit status 2 when the\n"
+                 "program refuses the cover, 1 with warnings only, 0 for a clean cover.\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -58,7 +62,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
-        if (arg == "--cover" && hasValue) {
+        if (arg == "--check") {
+            options.check = true;
+        } else if (arg == "--cover" && hasValue) {
             options.coverNo = std::atoi(argv[++i]);
         } else if (arg == "--edge-smoothing" && hasValue) {
             options.edgeSmoothing = std::atoi(argv[++i]);
@@ -82,10 +88,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2)
+    if (positional.size() != (options.check ? 1u : 2u))
         return false;
     options.coverDefPath = positional[0];
-    options.outputFolder = positional[1];
+    if (!options.check)
+        options.outputFolder = positional[1];
     return true;
 }
 
@@ -97,17 +104,6 @@ std::string ClassName(const Exception& e)
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
     return name;
-}
-
-// The words the program itself shows for the failure, in English, so an author
-// sees what a user would.
-std::string UserMessage(Exception* e)
-{
-    TextTableMessageProvider provider(EnglishTexts());
-    ExceptionMessageGenerator generator(&provider);
-    std::string message;
-    generator.GenerateMessage(e, message);
-    return message;
 }
 
 void PrintIndented(const std::string& text)
@@ -125,7 +121,7 @@ void PrintIndented(const std::string& text)
 void Report(const std::string& coverDefPath, Exception* e)
 {
     std::fprintf(stderr, "coverpreview: %s cannot be shown\n", coverDefPath.c_str());
-    std::string message = UserMessage(e);
+    std::string message = ProgramMessage(e);
     PrintIndented(message);
     // The root class's stock text says nothing that the class name does not, and
     // a text the message already holds needs no repeating.
@@ -166,10 +162,8 @@ int Run(const Options& options)
     int coverNo = options.coverNo >= 0 && options.coverNo < def->GetCoverCount() ? options.coverNo : 0;
     const CoverMainWindowInfo& window = *def->GetCoverInfo(coverNo)->GetMainWindowInfo();
 
-    std::string folder = GetDirectoryPart(options.coverDefPath);
-    if (folder.empty())
-        folder = ".";
-    std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(folder, window));
+    std::unique_ptr<ColorCodedSkin> skin(
+        CoverSkinBuilder::Build(CoverCheck::CoverFolder(options.coverDefPath), window));
     int smoothing = window.GetEdgeSmoothing() >= 0 ? window.GetEdgeSmoothing() : options.edgeSmoothing;
     SurfaceSkinAppearance appearance(SurfaceSkinAppearance::Layered, !window.IsUsedAgainstAlpha(), smoothing,
                                      options.opacity);
@@ -206,6 +200,16 @@ int Run(const Options& options)
     return 0;
 }
 
+int RunCheck(const Options& options)
+{
+    CoverFindings findings = CoverCheck::Run(options.coverDefPath, options.languageCode);
+    for (const CoverFinding& finding : findings)
+        std::printf("%s\n", finding.Format().c_str());
+    if (findings.empty())
+        std::printf("%s: no findings\n", options.coverDefPath.c_str());
+    return CoverCheck::ExitStatus(findings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -215,6 +219,8 @@ int main(int argc, char** argv)
         PrintUsage();
         return 2;
     }
+    if (options.check)
+        return RunCheck(options);
     try {
         return Run(options);
     } catch (Exception* e) {
