@@ -43,9 +43,10 @@ INT_PTR WinPseudoModalDialog::DoModal(HWND newOwner)
     RunModalLoop();
     running = false;
     // The owner comes back before the dialog goes, so that the system activates it
-    // and not some other program's window.
-    if (owner && !ownerWasDisabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+    // and not some other program's window. EndDialog may have enabled it already,
+    // also an owner that a dialog outside this one keeps disabled.
+    if (owner && IsWindow(owner))
+        EnableWindow(owner, !ownerWasDisabled);
     if (HWND window = GetHWnd()) {
         ShowWindow(window, SW_HIDE);
         // Not Destroy(): the dialog must see its WM_DESTROY to let go of its controls.

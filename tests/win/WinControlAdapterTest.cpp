@@ -169,8 +169,6 @@ TEST_F(WinControlAdapterTest, ListRowsKeepTheirTextDataAndSelection)
 
 TEST_F(WinControlAdapterTest, EnabledStateAndFocusAreTheControls)
 {
-    ShowWindow(dialog.GetHWnd(), SW_SHOW);
-    SetActiveWindow(dialog.GetHWnd());
     const struct {
         const char* name;
         ControlAdapter& adapter;
