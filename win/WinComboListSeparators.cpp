@@ -73,7 +73,18 @@ WinComboListSeparators::ListBox::~ListBox()
 LRESULT WinComboListSeparators::ListBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = CTovWnd::WindowProc(window, message, wParam, lParam);
-    if (message == WM_PRINTCLIENT)
+    if (message == WM_PRINTCLIENT) {
         owner.DrawSeparators(reinterpret_cast<HDC>(wParam));
+    } else if (!drawing && message != WM_NCDESTROY && IsWindowVisible(window)) {
+        // The list paints its rows over the lines drawn when it asked for its colours,
+        // in WM_PAINT and also outside it, row by row, as the selection follows the
+        // mouse or the keys: the lines go on top after whatever it did.
+        drawing = true;
+        if (HDC dc = GetDC(window)) {
+            owner.DrawSeparators(dc);
+            ReleaseDC(window, dc);
+        }
+        drawing = false;
+    }
     return result;
 }

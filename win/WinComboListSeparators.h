@@ -38,6 +38,8 @@ private:
 
     private:
         WinComboListSeparators& owner;
+        // Drawing asks the list for its row rectangles, which come back through here.
+        bool drawing = false;
     };
 
     void DrawSeparators(HDC dc);
