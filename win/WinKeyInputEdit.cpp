@@ -1,7 +1,9 @@
 #include "win/WinKeyInputEdit.h"
 
+#include <new>
 #include <string>
 
+#include "core/Exception.h"
 #include "keymap/KeyNameDB.h"
 #include "win/WinMessageFilterList.h"
 
@@ -66,10 +68,16 @@ void WinKeyInputEdit::SetKey(const KeyEventParameter& newKey)
 {
     if (newKey.GetCode() == key.GetCode() && newKey.GetModifiers() == key.GetModifiers())
         return;
-    key = KeyEventParameter(newKey.GetCode(), newKey.GetModifiers());
+    KeyEventParameter taken(newKey.GetCode(), newKey.GetModifiers());
+    // Named first, so that a failure leaves the key and its text as they were.
     std::string name;
-    if (keyNames && key.GetCode() != 0)
-        keyNames->GetKeyDisplayName(key, name);
+    try {
+        if (keyNames && taken.GetCode() != 0)
+            keyNames->GetKeyDisplayName(taken, name);
+    } catch (const std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+    key = taken;
     if (HWND edit = GetHWnd()) {
         SendMessageA(edit, EM_SETSEL, 0, -1);
         SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(name.c_str()));
