@@ -63,8 +63,11 @@ protected:
     // A good edit that changes the look: the default cover's files in graphite's folder.
     void PaintAsDefault()
     {
-        std::filesystem::copy(folders.Cover("default").GetString(), Graphite().GetString(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const auto& entry : std::filesystem::directory_iterator(folders.Cover("default").GetString())) {
+            std::string name = entry.path().filename().string();
+            ScratchFiles::WriteBytes(Graphite().Append(name).GetString(),
+                                     ScratchFiles::ReadBytes(entry.path().string()));
+        }
     }
 
     std::string CurrentFace() { return Face(app.Manager()); }
