@@ -1,5 +1,7 @@
 #include "app/VemoraAppBase.h"
 
+#include "app/CoverWatch.h"
+#include "app/FolderWatch.h"
 #include "core/ComponentExceptions.h"
 #include "core/FileException.h"
 #include "core/ResourceID.h"
@@ -127,16 +129,33 @@ void VemoraAppBase::LoadKeyMappings(const Path& file)
 
 void VemoraAppBase::LoadCoverDef(const Path& baseFolder, const Path& coverDef, int coverNo)
 {
+    Path path;
+    ToAbsolutePath(path, baseFolder, coverDef);
+    LoadCoverUnrecorded(path.GetString(), coverNo);
+}
+
+void VemoraAppBase::ReloadCover()
+{
+    // A copy: loading replaces the manager's own path.
+    std::string path = coverManager.GetCoverDefPath();
+    LoadCoverUnrecorded(path, coverManager.GetCurrentCoverNo());
+}
+
+void VemoraAppBase::LoadCoverUnrecorded(const std::string& path, int coverNo)
+{
     coverChangeSuppressed = true;
     try {
-        Path path;
-        ToAbsolutePath(path, baseFolder, coverDef);
-        coverManager.Load(path.GetString(), coverNo);
+        coverManager.Load(path, coverNo);
     } catch (...) {
         coverChangeSuppressed = false;
         throw;
     }
     coverChangeSuppressed = false;
+}
+
+std::unique_ptr<FolderWatch> VemoraAppBase::OpenFolderWatch(const Path& folder)
+{
+    return ::OpenFolderWatch(folder);
 }
 
 bool VemoraAppBase::RestoreDefaultCover()

@@ -24,6 +24,8 @@
 #include "settings/LangFileInfoCollection.h"
 #include "ui/MainUIHost.h"
 
+class CoverWatch;
+class FolderWatch;
 class LangPack;
 
 class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler, public MainUIHost {
@@ -95,6 +97,15 @@ public:
     // Switches to the default cover and records it; false when the settings
     // name it already or it cannot be loaded.
     bool RestoreDefaultCover();
+    // Loads the cover in use again from its files, keeping its number; the
+    // settings name it already. Failures pass on with the old cover in force.
+    void ReloadCover();
+
+    // Null unless the command line asked for the cover to be watched; the main
+    // window's timer polls it.
+    CoverWatch* GetCoverWatch() { return coverWatch.get(); }
+    // The system's watch over a folder; throws a FileException when there is none.
+    virtual std::unique_ptr<FolderWatch> OpenFolderWatch(const Path& folder);
 
     // The start-up steps up to the shown main window and cover browser: command
     // line, settings, language, key names, keymap, cover, windows. False when
@@ -149,6 +160,8 @@ private:
     bool OpenMainWindow();
     bool TryCreateMainWindow();
     void OpenCoverBrowser();
+    // Loads the definition without recording it in the settings.
+    void LoadCoverUnrecorded(const std::string& path, int coverNo);
 
     AppSettings settings;
     CoverManager coverManager;
@@ -163,4 +176,6 @@ private:
     bool coverChangeSuppressed;
     MainWindowKeyFunc mainWindowKeyFunc;
     PlatformAdapter platformAdapter;
+    // Last, so it goes first: it polls the cover manager.
+    std::unique_ptr<CoverWatch> coverWatch;
 };

@@ -3,6 +3,7 @@
 // creates what needs the windowing system.
 #include <vector>
 
+#include "app/CoverWatch.h"
 #include "app/VemoraAppBase.h"
 #include "core/ResourceID.h"
 #include "settings/LangPackChoice.h"
@@ -86,6 +87,8 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
         return false;
     ShowMainWindow();
     OpenCoverBrowser();
+    if (commandLineParam.ShouldWatchCover())
+        coverWatch.reset(new CoverWatch(*this));
     BringMainWindowToFront();
     return true;
 }

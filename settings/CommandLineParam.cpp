@@ -24,6 +24,8 @@ int CommandLineParam::Parse(int count, const char* const* words)
                     state = StateSettingFile;
                 else if (std::strcmp(rest, "-language-file") == 0)
                     state = StateLanguageFile;
+                else if (std::strcmp(rest, "-watch-cover") == 0)
+                    watchCover = true;
             }
             break;
         }

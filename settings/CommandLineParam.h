@@ -1,7 +1,8 @@
 #pragma once
-// The two command-line options of the program: a settings file and a language
-// pack, each taken from the word after its option. It only records them; what
-// start-up does with them is decided elsewhere.
+// The command-line options of the program: a settings file and a language pack,
+// each taken from the word after its option, and the switch that has the cover
+// in use reloaded when its files change. It only records them; what start-up
+// does with them is decided elsewhere.
 #include <string>
 
 class CommandLineParam {
@@ -20,8 +21,11 @@ public:
     const std::string& GetSettingFile() const { return settingFile; }
     bool HasLanguageFile() const { return !languageFile.empty(); }
     const std::string& GetLanguageFile() const { return languageFile; }
+    // "--watch-cover": for cover authors, who see their edits without a restart.
+    bool ShouldWatchCover() const { return watchCover; }
 
 private:
     std::string settingFile;
     std::string languageFile;
+    bool watchCover = false;
 };

@@ -12,6 +12,7 @@ struct Case {
     const char* settingFile;
     const char* languageFile;
     int state;
+    bool watchCover = false;
 };
 
 TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
@@ -38,6 +39,15 @@ TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
          "s", "l", 0},
         {"an option with a suffix is not the option", {"-fx", "a", "--setting-files", "b"},
          "", "", 0},
+        {"the watch switch takes no value", {"--watch-cover", "-f", "s"}, "s", "", 0, true},
+        {"the watch switch as the last word still counts", {"--language-file", "l", "--watch-cover"},
+         "", "l", 0, true},
+        {"the watch switch as an option's value is that value", {"-f", "--watch-cover"},
+         "--watch-cover", "", 0, false},
+        {"an option after the watch switch still waits for its value", {"--watch-cover", "--setting-file"},
+         "", "", 1, true},
+        {"the watch switch with one dash, in capitals or with a suffix is ignored",
+         {"-watch-cover", "--WATCH-COVER", "--watch-covers", "--watch"}, "", "", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,6 +59,7 @@ TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
         EXPECT_EQ(*c.settingFile != '\0', param.HasSettingFile());
         EXPECT_EQ(c.languageFile, param.GetLanguageFile());
         EXPECT_EQ(*c.languageFile != '\0', param.HasLanguageFile());
+        EXPECT_EQ(c.watchCover, param.ShouldWatchCover());
     }
 }
 
