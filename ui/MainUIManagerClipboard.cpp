@@ -34,9 +34,10 @@ void MainUIManager::PasteNumber(Clipboard& clipboard)
     if (!clipboard.GetText(text) || !ClipboardText::ParsePastedText(text, displayRadix, number) ||
         !ClipboardText::EngineTakesWhole(number, displayRadix, calcCore.GetDigits()))
         return;
-    // The pasted number replaces what is being typed, as the pending operation
-    // waits for it. An entry never holds more characters than the display has
-    // cells, and an empty one backspaces to itself, so this empties it.
+    // The pasted number replaces the one being typed, and the pending operation
+    // then applies to it (5 + 9, paste 3, = gives 8). An entry never holds more
+    // characters than the display has cells and an empty one backspaces to
+    // itself, so this empties it.
     for (unsigned i = 0; i <= calcCore.GetDigits(); ++i)
         calcCore.Input(CalcCore::InputBackSpace);
     for (CalcCore::InputCode input : number.inputs)
