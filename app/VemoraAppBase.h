@@ -9,6 +9,7 @@
 // test double) supplies.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/VemoraApp.h"
 #include "core/ExceptionMessageGenerator.h"
@@ -22,6 +23,7 @@
 #include "settings/AppSettings.h"
 #include "settings/CommandLineParam.h"
 #include "settings/LangFileInfoCollection.h"
+#include "ui/Clipboard.h"
 #include "ui/MainUIHost.h"
 
 class CoverWatch;
@@ -56,6 +58,10 @@ public:
     // Left to the platform; declared once here for both interfaces that ask.
     void ShowCoverBrowser(bool show) override = 0;
     bool IsCoverBrowserVisible() override = 0;
+    // None until the platform hands one over with SetClipboard.
+    Clipboard* GetClipboard() override { return clipboard.get(); }
+    // Takes ownership, ending the clipboard it replaces.
+    void SetClipboard(std::unique_ptr<Clipboard> value) { clipboard = std::move(value); }
 
     // "AppKeymaps" and "UserKeymaps", exactly; any other name throws
     // PathExceptions::VirtualPathNameNotInterpreted.
@@ -176,6 +182,7 @@ private:
     bool coverChangeSuppressed;
     MainWindowKeyFunc mainWindowKeyFunc;
     PlatformAdapter platformAdapter;
+    std::unique_ptr<Clipboard> clipboard;
     // Last, so it goes first: it polls the cover manager.
     std::unique_ptr<CoverWatch> coverWatch;
 };

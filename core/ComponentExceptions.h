@@ -104,4 +104,7 @@ public:
 private:
     int menuID;
 };
+
+// The system's clipboard could not be opened, read or written.
+class ClipboardFailed : public UIControllerException {};
 }  // namespace UIControllerExceptions

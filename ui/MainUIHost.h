@@ -1,9 +1,11 @@
 #pragma once
 // What the main window's logic needs from the application around it: the
-// settings, the current cover, message boxes, a way to show a failure, and the
-// cover browser. The application implements it; the logic never reaches further.
+// settings, the current cover, message boxes, a way to show a failure, the
+// cover browser and the clipboard. The application implements it; the logic
+// never reaches further.
 
 class AppSettings;
+class Clipboard;
 class CoverManager;
 class Exception;
 class MessageBoxProvider;
@@ -19,4 +21,6 @@ public:
     virtual void ReportException(Exception* exception) = 0;
     virtual void ShowCoverBrowser(bool show) = 0;
     virtual bool IsCoverBrowserVisible() = 0;
+    // Borrowed; null when the platform offers none.
+    virtual Clipboard* GetClipboard() = 0;
 };

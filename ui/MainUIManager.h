@@ -15,6 +15,7 @@
 #include "ui/ButtonUITaskEventHandler.h"
 #include "ui/UIManager.h"
 
+class Clipboard;
 class ColorCodedSkin;
 class CoverFace;
 class MainUIHost;
@@ -42,7 +43,9 @@ public:
     void OnButton1Down() override;
     void OnButton2Down() override;
     void OnUIActivated() override;
-    // False when the key ran a function (or was bound to a disabled one).
+    // False when the key ran a function (or was bound to a disabled one), or
+    // copied or pasted: the clipboard's keys act only when no function is bound
+    // to them.
     bool OnKeyDown(const KeyEventParameter* param) override;
     void SetHoverItem(int mapIndex) override;
     // Also forgets the cover facts the skin was drawn with.
@@ -103,6 +106,12 @@ private:
     void CancelHoverTasks(int mapIndex);
     void FlashButton(int buttonNumber);
     bool HandleKey(const KeyEventParameter* param);
+    // Copies or pastes for the clipboard's keys; false for any other key, and
+    // when there is no clipboard.
+    bool HandleClipboardKey(const KeyEventParameter& key);
+    void CopyDisplay(Clipboard& clipboard);
+    // A text the engine cannot take whole changes nothing.
+    void PasteNumber(Clipboard& clipboard);
     SkinAppearanceOptions AppearanceOptions(const CoverFace& newFace);
     void ApplyTransparentRegion(ColorCodedSkin& target, const CoverFace& targetFace);
     void RestoreShownFace();

@@ -169,7 +169,7 @@ bool MainUIManager::HandleKey(const KeyEventParameter* param)
     UIManager::OnKeyDown(param);
     int function = keyMappingManager && param ? keyMappingManager->FindFunction(*param) : ButtonNumber::None;
     if (function == ButtonNumber::None)
-        return true;
+        return !(param && HandleClipboardKey(*param));
     int number = function >= 0 && function < ButtonNumber::Count ? function : -1;
     if (number != -1 && !(GetButtonState(number) & ButtonDisabled)) {
         FlashButton(number);

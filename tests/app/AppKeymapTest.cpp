@@ -4,6 +4,7 @@
 #include "core/ComponentExceptions.h"
 #include "settings/PortablePaths.h"
 #include "support/ExpectRaises.h"
+#include "ui/Clipboard.h"
 
 namespace {
 
@@ -80,6 +81,42 @@ TEST(AppKeymapTest, KeyNamesComeFromTheProgramsFileAndTheirLossIsNotTold)
     TestApp app(folders.App(), folders.User());
     ASSERT_TRUE(app.Start());
     EXPECT_EQ(Log{"show main window"}, app.log);
+}
+
+class TextClipboard : public Clipboard {
+public:
+    bool GetText(std::string& value) override
+    {
+        value = text;
+        return true;
+    }
+    void SetText(const std::string& value) override { text = value; }
+
+    std::string text;
+};
+
+// The shipped keymaps leave the clipboard's keys free, and the clipboard the
+// platform hands over is the one the main window copies to and pastes from.
+TEST(AppKeymapTest, TheMainWindowCopiesAndPastesThroughTheClipboardHandedOver)
+{
+    for (unsigned short langID : {1033, 1041}) {
+        SCOPED_TRACE(langID);
+        AppFolders folders("keymap-clipboard");
+        TestApp app(folders.App(), folders.User());
+        app.userLangID = langID;
+        EXPECT_EQ(nullptr, app.GetClipboard()) << "none until the platform gives one";
+        ASSERT_TRUE(app.Start());
+        ASSERT_GT(CountBindings(app.GetKeyMappingManager()), 0);
+        TextClipboard* clipboard = new TextClipboard();
+        app.SetClipboard(std::unique_ptr<Clipboard>(clipboard));
+        clipboard->text = "-12.5";
+        const KeyEventParameter paste('V', KeyEventParameter::ModifierCtrl);
+        const KeyEventParameter copy(0x2D, KeyEventParameter::ModifierCtrl);
+        EXPECT_FALSE(app.Manager().OnKeyDown(&paste));
+        clipboard->text.clear();
+        EXPECT_FALSE(app.Manager().OnKeyDown(&copy));
+        EXPECT_EQ("-12.5", clipboard->text);
+    }
 }
 
 }  // namespace

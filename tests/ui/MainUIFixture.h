@@ -24,6 +24,7 @@
 #include "keymap/KeyMappingManager.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
+#include "ui/Clipboard.h"
 #include "ui/DialogInfo.h"
 #include "ui/MainUIHost.h"
 #include "ui/MainUIManager.h"
@@ -180,6 +181,7 @@ public:
         log.push_back(show ? "show cover browser" : "hide cover browser");
     }
     bool IsCoverBrowserVisible() override { return coverBrowserVisible; }
+    Clipboard* GetClipboard() override { return clipboard; }
 
     int DoMessageBox(int messageID, int buttons, int alert, int defaultButton) override
     {
@@ -197,6 +199,7 @@ public:
     AppSettings settings;
     CoverManager covers;
     bool coverBrowserVisible = false;
+    Clipboard* clipboard = nullptr;
 };
 
 inline std::string CoverDefPath(const char* cover)
