@@ -1,5 +1,7 @@
 #include "app/VemoraAppBase.h"
 
+#include <ctime>
+
 #include "core/ComponentExceptions.h"
 #include "core/FileException.h"
 #include "core/ResourceID.h"
@@ -70,6 +72,21 @@ void VemoraAppBase::ReportException(Exception* exception)
 {
     exceptionMessageGenerator.ShowExceptionMessage(this, exception, kButtonsOK, kAlertWarning, kDefaultFirst);
     exception->Delete();
+}
+
+void VemoraAppBase::LoadMessageText(int messageID, std::string& text)
+{
+    messageProvider->LoadMessageText(messageID, text);
+}
+
+void VemoraAppBase::GenerateMessage(Exception* exception, std::string& message)
+{
+    exceptionMessageGenerator.GenerateMessage(exception, message);
+}
+
+uint32_t VemoraAppBase::GetSecondsSince1970()
+{
+    return static_cast<uint32_t>(std::time(nullptr));
 }
 
 void VemoraAppBase::ShowFixedMessage(int messageID, int alert)
