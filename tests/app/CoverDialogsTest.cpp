@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
+#include "core/TextEncoding.h"
 #include "cover/CoverDef.h"
 #include "settings/PortablePaths.h"
 #include "support/ExpectRaises.h"
@@ -158,7 +159,9 @@ TEST_F(CoverDialogsTest, TheAuthorNotesGetWindowsLineEndsAndNoCoverClearsTheFiel
 {
     app.GetCoverManager().Load(folders.Cover("graphite").Append("CoverDef.xml").GetString(), 0);
     CoverInfoTexts texts = CoverInfoTexts::From(app.GetCoverManager().GetCoverDef());
-    EXPECT_EQ("Vemora グラファイト", texts.name);
+    std::string name;
+    UTF8ToMultiByteString(name, "Vemora グラファイト");
+    EXPECT_EQ(name, texts.name);
     EXPECT_EQ(0u, texts.author.find("Vemora")) << texts.author;
     EXPECT_NE(std::string::npos, texts.author.find("\r\n")) << texts.author;
     EXPECT_EQ(std::string::npos, texts.author.find("\n\n"));

@@ -5,6 +5,7 @@
 #include "DialogTestSupport.h"
 #include "core/ButtonNumber.h"
 #include "keymap/KeyMappings.h"
+#include "settings/PortablePaths.h"
 #include "support/ExpectRaises.h"
 
 namespace {
@@ -87,8 +88,8 @@ TEST_F(PreferencesDlgTest, TheKeymapListHasProgramKeymapsFirstThenTitlesInByteOr
     EXPECT_EQ(std::vector<int>{2}, window.separators.rows);
     EXPECT_EQ("US keyboard (QWERTY)", window.SelectedKeymapText());
     ASSERT_EQ(5u, window.GetKeymapInfos().size());
-    EXPECT_EQ(0, window.GetKeymapInfos()[2]->virtualPath.Compare(Path("${AppKeymaps}/Z.vmkxw")));
-    EXPECT_EQ(0, window.GetKeymapInfos()[3]->virtualPath.Compare(Path("${UserKeymaps}/a.vmkxw")));
+    EXPECT_EQ("${AppKeymaps}/Z.vmkxw", PortableText(window.GetKeymapInfos()[2]->virtualPath));
+    EXPECT_EQ("${UserKeymaps}/a.vmkxw", PortableText(window.GetKeymapInfos()[3]->virtualPath));
 }
 
 TEST_F(PreferencesDlgTest, TheButtonsFollowTheKindOfKeymapSelected)
@@ -99,7 +100,7 @@ TEST_F(PreferencesDlgTest, TheButtonsFollowTheKindOfKeymapSelected)
     window.ChooseKeymap("Mine");
     EXPECT_EQ("edit duplicate delete", window.Buttons());
 
-    app.GetAppSettings().SetKeymapFile(Path("${UserKeymaps}/gone.vmkxw"));
+    app.GetAppSettings().SetKeymapFile(Portable("${UserKeymaps}/gone.vmkxw"));
     window.Init();
     EXPECT_EQ(PreferencesChoices::kInvalidKeymap, window.SelectedKeymapText());
     EXPECT_EQ("", window.Buttons());
@@ -139,8 +140,8 @@ TEST_F(PreferencesDlgTest, OKRefusesAnInvalidLanguageOrKeymapAndStoresNothing)
         SCOPED_TRACE(c.what);
         window.log.clear();
         AppSettings& settings = app.GetAppSettings();
-        settings.SetLanguageFile(Path(c.languageFile));
-        settings.SetKeymapFile(Path(c.keymapFile));
+        settings.SetLanguageFile(Portable(c.languageFile));
+        settings.SetKeymapFile(Portable(c.keymapFile));
         std::string before = ScratchFiles::ReadBytes(folders.SettingsFile().GetString());
         window.Init();
         EXPECT_FALSE(window.Apply());
@@ -165,7 +166,7 @@ TEST_F(PreferencesDlgTest, OKPutsTheKeymapInForceAndSavesTheChoices)
     EXPECT_EQ(128, saved.GetMainWindowOpacity());
     EXPECT_EQ(3, saved.GetMainWindowEdgeSmoothing());
     EXPECT_EQ("#Built-In#", saved.GetLanguageFile().GetString());
-    EXPECT_EQ(0, saved.GetKeymapFile().Compare(Path("${UserKeymaps}/mine.vmkxw")));
+    EXPECT_EQ("${UserKeymaps}/mine.vmkxw", PortableText(saved.GetKeymapFile()));
 }
 
 // OK saved the settings before the keymap was known to load, and loading
@@ -183,7 +184,7 @@ TEST_F(PreferencesDlgTest, AKeymapThatNoLongerLoadsOnOKChangesNeitherBindingsNor
     EXPECT_RAISES(Exception, window.Apply());
     EXPECT_EQ(bound, CountBindings(app.GetKeyMappingManager()));
     EXPECT_EQ(before, ScratchFiles::ReadBytes(folders.SettingsFile().GetString()));
-    EXPECT_EQ(0, app.GetAppSettings().GetKeymapFile().Compare(Path("${AppKeymaps}/UsQWERTY.vmkxw")));
+    EXPECT_EQ("${AppKeymaps}/UsQWERTY.vmkxw", PortableText(app.GetAppSettings().GetKeymapFile()));
 }
 
 TEST_F(PreferencesDlgTest, ASettingsFileThatCannotBeSavedOnOKKeepsTheOldChoicesInForce)
@@ -198,7 +199,7 @@ TEST_F(PreferencesDlgTest, ASettingsFileThatCannotBeSavedOnOKKeepsTheOldChoicesI
     EXPECT_RAISES(FileException, window.Apply());
     EXPECT_EQ(bound, CountBindings(app.GetKeyMappingManager()));
     EXPECT_EQ(255, app.GetAppSettings().GetMainWindowOpacity());
-    EXPECT_EQ(0, app.GetAppSettings().GetKeymapFile().Compare(Path("${AppKeymaps}/UsQWERTY.vmkxw")));
+    EXPECT_EQ("${AppKeymaps}/UsQWERTY.vmkxw", PortableText(app.GetAppSettings().GetKeymapFile()));
 }
 
 TEST_F(PreferencesDlgTest, DuplicatingTwiceMakesTwoCopiesUnderNewNames)
@@ -280,7 +281,7 @@ TEST_F(PreferencesDlgTest, DeletingAsksFirstAndSelectsTheEntryNowInItsPlace)
 TEST_F(PreferencesDlgTest, TheActiveKeymapIsNotDeletedUntilAnotherOneIsChosen)
 {
     WriteUserKeymap("a.vmkxw", "A");
-    app.GetAppSettings().SetKeymapFile(Path("${UserKeymaps}/a.vmkxw"));
+    app.GetAppSettings().SetKeymapFile(Portable("${UserKeymaps}/a.vmkxw"));
     window.Init();
     window.boxes.answer = MessageBoxProvider::kResultYes;
     window.DeleteKeymap();
@@ -329,7 +330,7 @@ TEST_F(PreferencesDlgTest, EditingAUserKeymapSavesItAndSelectsItAgain)
     EXPECT_EQ((Texts{"41 none A", "2E none Clear"}), Bindings(saved));
     EXPECT_EQ("Renamed", Title(file));
     EXPECT_EQ("Renamed", window.SelectedKeymapText());
-    EXPECT_EQ(0, window.GetSelectedKeymap(false)->virtualPath.Compare(Path("${UserKeymaps}/mine.vmkxw")));
+    EXPECT_EQ("${UserKeymaps}/mine.vmkxw", PortableText(window.GetSelectedKeymap(false)->virtualPath));
 }
 
 TEST_F(PreferencesDlgTest, AProgramKeymapOpensReadOnlyAndStaysAsItWas)
