@@ -2,6 +2,8 @@
 
 #include "app/CoverWatch.h"
 #include "app/FolderWatch.h"
+#include <ctime>
+
 #include "core/ComponentExceptions.h"
 #include "core/FileException.h"
 #include "core/ResourceID.h"
@@ -72,6 +74,21 @@ void VemoraAppBase::ReportException(Exception* exception)
 {
     exceptionMessageGenerator.ShowExceptionMessage(this, exception, kButtonsOK, kAlertWarning, kDefaultFirst);
     exception->Delete();
+}
+
+void VemoraAppBase::LoadMessageText(int messageID, std::string& text)
+{
+    messageProvider->LoadMessageText(messageID, text);
+}
+
+void VemoraAppBase::GenerateMessage(Exception* exception, std::string& message)
+{
+    exceptionMessageGenerator.GenerateMessage(exception, message);
+}
+
+uint32_t VemoraAppBase::GetSecondsSince1970()
+{
+    return static_cast<uint32_t>(std::time(nullptr));
 }
 
 void VemoraAppBase::ShowFixedMessage(int messageID, int alert)

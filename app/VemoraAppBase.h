@@ -25,12 +25,13 @@
 #include "settings/LangFileInfoCollection.h"
 #include "ui/Clipboard.h"
 #include "ui/MainUIHost.h"
+#include "ui/DialogHost.h"
 
 class CoverWatch;
 class FolderWatch;
 class LangPack;
 
-class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler, public MainUIHost {
+class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler, public DialogHost {
 public:
     // Takes ownership of messageProvider, which gives the user-interface texts
     // of the language in use. Becomes the running application (GetVemoraApp).
@@ -62,6 +63,16 @@ public:
     Clipboard* GetClipboard() override { return clipboard.get(); }
     // Takes ownership, ending the clipboard it replaces.
     void SetClipboard(std::unique_ptr<Clipboard> value) { clipboard = std::move(value); }
+    void BeginWaitingUI() override = 0;
+    void EndWaitingUI() override = 0;
+    bool CheckPlatform(const char* platform) override = 0;
+
+    // The texts of the language in use, for the dialogs.
+    void LoadMessageText(int messageID, std::string& text) override;
+    void GenerateMessage(Exception* exception, std::string& message) override;
+    // The software windows can; a platform without translucent windows says not.
+    bool IsTranslucentWindowSupported() override { return true; }
+    uint32_t GetSecondsSince1970() override;
 
     // "AppKeymaps" and "UserKeymaps", exactly; any other name throws
     // PathExceptions::VirtualPathNameNotInterpreted.

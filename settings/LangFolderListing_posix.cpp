@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,10 +12,9 @@ namespace LangFolderListing {
 namespace {
 
 // The extension matches without regard to case, as the Windows pattern does.
-bool HasPackExtension(const std::string& name)
+bool HasExtension(const std::string& name, const char* extension)
 {
-    static const char extension[] = ".vmlw";
-    const size_t length = sizeof extension - 1;
+    const size_t length = std::strlen(extension);
     return name.size() > length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
 }
 
@@ -21,13 +22,18 @@ bool HasPackExtension(const std::string& name)
 
 void ListPackFiles(const std::string& folder, std::vector<std::string>& names)
 {
+    ListFilesWithExtension(folder, ".vmlw", names);
+}
+
+void ListFilesWithExtension(const std::string& folder, const char* extension, std::vector<std::string>& names)
+{
     names.clear();
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::string name = entry->path().filename().string();
         std::error_code ignored;
-        if (HasPackExtension(name) && !entry->is_directory(ignored))
+        if (HasExtension(name, extension) && !entry->is_directory(ignored))
             names.push_back(name);
     }
 }

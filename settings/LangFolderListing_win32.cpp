@@ -8,9 +8,14 @@ namespace LangFolderListing {
 
 void ListPackFiles(const std::string& folder, std::vector<std::string>& names)
 {
+    ListFilesWithExtension(folder, ".vmlw", names);
+}
+
+void ListFilesWithExtension(const std::string& folder, const char* extension, std::vector<std::string>& names)
+{
     names.clear();
     WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA(CombinePath(folder, "*.vmlw").c_str(), &data);
+    HANDLE find = FindFirstFileA(CombinePath(folder, std::string("*") + extension).c_str(), &data);
     if (find == INVALID_HANDLE_VALUE)
         return;
     do {

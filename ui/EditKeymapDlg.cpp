@@ -9,6 +9,7 @@
 #include "core/TextEncoding.h"
 #include "keymap/KeyMappings.h"
 #include "keymap/MainWindowKeyFunc.h"
+#include "ui/DialogFailure.h"
 #include "ui/UICButton.h"
 #include "ui/UICKeyInput.h"
 #include "ui/UICListBox.h"
@@ -104,14 +105,7 @@ void EditKeymapDlg::SetSaveFile(const Path& file)
 template <class Action>
 bool EditKeymapDlg::Reported(Action action)
 {
-    try {
-        return action();
-    } catch (Exception* e) {
-        ShowFailure(e);
-    } catch (const std::bad_alloc&) {
-        ShowFailure(MemoryException::GetInstance());
-    }
-    return false;
+    return CatchDialogFailure(action, [this](Exception* e) { ShowFailure(e); });
 }
 
 bool EditKeymapDlg::ReportedStep(void (EditKeymapDlg::*step)())
@@ -124,20 +118,7 @@ bool EditKeymapDlg::ReportedStep(void (EditKeymapDlg::*step)())
 
 void EditKeymapDlg::ShowFailure(Exception* exception)
 {
-    std::string text;
-    messages.GenerateMessage(exception, text);
-    exception->Delete();
-    MessageBoxProvider* provider = GetMessageBoxProvider();
-    if (!provider)
-        return;
-    // A failure while reporting a failure has nobody left to tell.
-    try {
-        provider->DoMessageBox(text.c_str(), MessageBoxProvider::kButtonsOK, MessageBoxProvider::kAlertWarning,
-                               MessageBoxProvider::kDefaultFirst);
-    } catch (Exception* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
+    ShowDialogFailure(messages, GetMessageBoxProvider(), exception, MessageBoxProvider::kAlertWarning);
 }
 
 bool EditKeymapDlg::InitializeControls()

@@ -94,6 +94,10 @@ public:
     EditKeymapDlg(const EditKeymapDlg&) = delete;
     EditKeymapDlg& operator=(const EditKeymapDlg&) = delete;
 
+protected:
+    // The names keys are shown with, for the window's key-capture field.
+    KeyNameDB& GetKeyNames() { return keyNames ? *keyNames : ownKeyNames; }
+
 private:
     template <class Action>
     bool Reported(Action action);
@@ -114,7 +118,6 @@ private:
     bool GetSelectedKey(KeyEventParameter& key);
     KeyEventParameter GetInputKey();
     const std::string& GetFunctionText(int function) const;
-    KeyNameDB& GetKeyNames() { return keyNames ? *keyNames : ownKeyNames; }
 
     UIMessageSource& messages;
     bool modified = false;

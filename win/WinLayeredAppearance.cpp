@@ -17,7 +17,7 @@ WinLayeredAppearance::WinLayeredAppearance(WinLayeredWindowAPI& api, HWND window
                                            const SkinAppearanceOptions& options)
     : WinCCSAppearance(Layered, window, options.ignoreTransparentRegion, options.edgeSmoothing,
                        SkinAppearanceOptions::ClampOpacity(options.opacity)),
-      api(api), updatePending(false)
+      api(api), updatePending(false), heldWhileMinimized(false)
 {
     SetLayeredStyle(window, true);
 }
@@ -28,8 +28,13 @@ WinLayeredAppearance::~WinLayeredAppearance()
         SetLayeredStyle(GetWindow(), false);
 }
 
-bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT& result)
+bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 {
+    if (message == WM_SIZE && wParam != SIZE_MINIMIZED && heldWhileMinimized) {
+        heldWhileMinimized = false;
+        SurfaceChanged(SurfaceRect{0, 0, 0, 0});
+        return false;
+    }
     if (message != UpdateMessage)
         return false;
     if (updatePending)
@@ -44,6 +49,12 @@ void WinLayeredAppearance::UpdateDisplay()
     HDC source = GetSurfaceDC();
     if (!source)
         return;
+    // A minimized window's rectangle is its icon's: updating with it would give
+    // the face that size. The drawing is shown once the window is restored.
+    if (IsIconic(GetWindow())) {
+        heldWhileMinimized = true;
+        return;
+    }
     RECT bounds;
     GetWindowRect(GetWindow(), &bounds);
     POINT destination = {bounds.left, bounds.top};

@@ -22,6 +22,8 @@ public:
     void UpdateDisplay() override;
 
     bool IsUpdatePending() const { return updatePending; }
+    // True while drawing waits for the minimized window to be restored.
+    bool IsUpdateHeldWhileMinimized() const { return heldWhileMinimized; }
 
 protected:
     void SurfaceChanged(const SurfaceRect& rect) override;
@@ -29,4 +31,5 @@ protected:
 private:
     WinLayeredWindowAPI& api;
     bool updatePending;
+    bool heldWhileMinimized;
 };

@@ -72,7 +72,8 @@ void WinNormalAppearance::SetRegion()
     HRGN shape = ExtCreateRegion(nullptr, DWORD(data.size()), region);
     if (!shape)
         throw MemoryException::GetInstance();
-    if (!SetWindowRgn(GetWindow(), shape, TRUE)) {
+    if (!SetWindowRegion(GetWindow(), shape, TRUE)) {
+        // The window refused it, so the region is still ours to delete.
         DeleteObject(shape);
         return;
     }
@@ -84,6 +85,11 @@ void WinNormalAppearance::ClearRegion()
 {
     if (!regionSet)
         return;
-    SetWindowRgn(GetWindow(), nullptr, TRUE);
+    SetWindowRegion(GetWindow(), nullptr, TRUE);
     regionSet = false;
+}
+
+BOOL WinNormalAppearance::SetWindowRegion(HWND window, HRGN region, BOOL redraw)
+{
+    return SetWindowRgn(window, region, redraw) ? TRUE : FALSE;
 }

@@ -22,6 +22,8 @@ public:
 protected:
     void SurfaceChanged(const SurfaceRect& rect) override;
     void ShapeChanged() override;
+    // The system's SetWindowRgn; on success the window owns the region.
+    virtual BOOL SetWindowRegion(HWND window, HRGN region, BOOL redraw);
 
 private:
     void SetRegion();

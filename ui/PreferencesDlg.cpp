@@ -1,0 +1,360 @@
+#include "ui/PreferencesDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/FileException.h"
+#include "core/MessageBoxProvider.h"
+#include "core/MessageTemplate.h"
+#include "core/ResourceID.h"
+#include "core/TextEncoding.h"
+#include "core/WinFile.h"
+#include "keymap/KeyMappings.h"
+#include "settings/AppSettings.h"
+#include "settings/LangFolderListing.h"
+#include "ui/DialogFailure.h"
+#include "ui/DialogHost.h"
+
+namespace {
+
+const char kAppKeymaps[] = "${AppKeymaps}";
+const char kUserKeymaps[] = "${UserKeymaps}";
+
+// Program keymaps first, then by title in byte order, which is the multibyte
+// order with case.
+bool ListedBefore(const std::unique_ptr<KeymapInfo>& a, const std::unique_ptr<KeymapInfo>& b)
+{
+    if (a->type != b->type)
+        return a->type < b->type;
+    return std::strcmp(a->title.c_str(), b->title.c_str()) < 0;
+}
+
+// A failed duplicate must not leave an empty file that the list skips and that
+// the user can therefore never delete.
+void RemoveQuietly(const Path& file)
+{
+    try {
+        WinFile::RemoveFile(file.GetText());
+    } catch (Exception* e) {
+        e->Delete();
+    }
+}
+
+}  // namespace
+
+PreferencesDlg::PreferencesDlg(DialogHost& host) : host(host) {}
+
+PreferencesDlg::~PreferencesDlg()
+{
+    for (KeymapInfo* info : keymapInfos)
+        delete info;
+}
+
+void PreferencesDlg::Init()
+{
+    AppSettings& settings = host.GetAppSettings();
+    SetOpacity(settings.GetMainWindowOpacity());
+    SetEdgeSmoothing(settings.GetMainWindowEdgeSmoothing());
+    bool translucent = host.IsTranslucentWindowSupported();
+    EnableOpacity(translucent);
+    EnableEdgeSmoothing(translucent);
+
+    Path currentPack;
+    host.LangFileSettingToPath(currentPack, settings.GetLanguageFile());
+    const LangFileInfoCollection* languages = nullptr;
+    CatchDialogFailure(
+        [&] {
+            languages = &host.GetLangFileInfos();
+            return true;
+        },
+        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    SetLanguageList(languages, currentPack);
+
+    LoadKeymapList();
+    SetKeymapList(keymapInfos, settings.GetKeymapFile());
+}
+
+void PreferencesDlg::UpdateKeymapButtons()
+{
+    KeymapInfo* info = GetSelectedKeymap(false);
+    bool listed = IsListed(info);
+    EnableEditKeymap(listed);
+    EnableDuplicateKeymap(listed);
+    EnableDeleteKeymap(listed && info->type == KeymapInfo::UserKeymap);
+}
+
+void PreferencesDlg::EditKeymap()
+{
+    KeymapInfo* info = GetSelectedKeymap(false);
+    if (!IsListed(info))
+        return;
+    CatchDialogFailure(
+        [&] {
+            Edit(*info);
+            return true;
+        },
+        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+}
+
+void PreferencesDlg::Edit(const KeymapInfo& info)
+{
+    // The reload below deletes the record.
+    const Path selected = info.virtualPath;
+    const bool user = info.type == KeymapInfo::UserKeymap;
+    Path file;
+    host.ExpandVirtualPath(file, selected);
+    KeyMappings keymap;
+    keymap.Load(file);
+    // The editor saves a user keymap itself before it closes, so a failed save
+    // keeps the edits in front of the user.
+    if (DoEditKeymap(!user, &keymap, user ? file : Path()) && user)
+        ShowReloadedKeymapList(selected);
+}
+
+void PreferencesDlg::DuplicateKeymap()
+{
+    KeymapInfo* info = GetSelectedKeymap(false);
+    if (!IsListed(info))
+        return;
+    CatchDialogFailure(
+        [&] {
+            Duplicate(*info);
+            return true;
+        },
+        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+}
+
+void PreferencesDlg::Duplicate(const KeymapInfo& info)
+{
+    Path source;
+    host.ExpandVirtualPath(source, info.virtualPath);
+    KeyMappings keymap;
+    keymap.Load(source);
+    std::string title;
+    keymap.GetTitle(title);
+    std::string suffix;
+    std::string suffixUTF8;
+    host.LoadMessageText(IDS_COPY_SUFFIX, suffix);
+    MultiByteToUTF8String(suffixUTF8, suffix.c_str());
+    title += suffixUTF8;
+    keymap.SetTitle(title.c_str());
+
+    Path folder;
+    host.ExpandVirtualPath(folder, Path(kUserKeymaps));
+    CreateFolderWithParents(folder.GetString());
+    Path file = CreateUniqueKeymapFile(folder);
+    try {
+        keymap.Save(file);
+    } catch (...) {
+        RemoveQuietly(file);
+        throw;
+    }
+    std::string name;
+    file.GetFileName(name);
+    ShowReloadedKeymapList(Path(kUserKeymaps).Append(name));
+}
+
+Path PreferencesDlg::CreateUniqueKeymapFile(const Path& folder)
+{
+    const int kAttempts = 64;
+    // Apart enough that names made a few seconds later do not run into these.
+    const uint32_t kStep = 31;
+    uint32_t number = host.GetSecondsSince1970();
+    for (int attempt = 0; attempt < kAttempts; ++attempt, number += kStep) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%lx%s", "User", static_cast<unsigned long>(number), ".vmkxw");
+        Path path = folder.Append(name);
+        try {
+            WinFile file;
+            file.Open(path.GetText(), WinFile::ModeWrite, WinFile::OpenCreate | WinFile::OpenFailIfExists);
+            file.Close();
+            return path;
+        } catch (FileExceptions::FileAlreadyExists* e) {
+            e->Delete();
+        } catch (FileExceptions::AccessDenied* e) {
+            e->Delete();
+        } catch (FileExceptions::SharingViolation* e) {
+            e->Delete();
+        }
+    }
+    throw new FileException();
+}
+
+void PreferencesDlg::DeleteKeymap()
+{
+    KeymapInfo* info = GetSelectedKeymap(false);
+    if (!IsListed(info) || info->type != KeymapInfo::UserKeymap)
+        return;
+    CatchDialogFailure(
+        [&] {
+            Delete(info);
+            return true;
+        },
+        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+}
+
+void PreferencesDlg::Delete(KeymapInfo* info)
+{
+    if (info->virtualPath.Compare(host.GetAppSettings().GetKeymapFile()) == 0) {
+        ShowKeymapMessage(IDS_KEYMAP_IN_USE, info->title, MessageBoxProvider::kButtonsOK,
+                          MessageBoxProvider::kDefaultFirst);
+        return;
+    }
+    if (ShowKeymapMessage(IDS_CONFIRM_DELETE_KEYMAP, info->title, MessageBoxProvider::kButtonsYesNo,
+                          MessageBoxProvider::kDefaultNo) != MessageBoxProvider::kResultYes)
+        return;
+    Path file;
+    host.ExpandVirtualPath(file, info->virtualPath);
+    try {
+        WinFile::RemoveFile(file.GetText());
+    } catch (FileException* e) {
+        ShowFailure(e, MessageBoxProvider::kAlertError);
+        return;
+    }
+    auto position = std::find(keymapInfos.begin(), keymapInfos.end(), info);
+    size_t index = static_cast<size_t>(position - keymapInfos.begin());
+    keymapInfos.erase(position);
+    std::unique_ptr<KeymapInfo> removed(info);
+    Path select;
+    if (!keymapInfos.empty())
+        select = keymapInfos[std::min(index, keymapInfos.size() - 1)]->virtualPath;
+    // The list shown still points at the removed record until this refills it.
+    SetKeymapList(keymapInfos, select);
+}
+
+bool PreferencesDlg::Apply()
+{
+    int opacity = GetOpacity();
+    int edgeSmoothing = GetEdgeSmoothing();
+    Path packPath;
+    if (!GetSelectedLanguage(packPath))
+        return false;
+    KeymapInfo* info = GetSelectedKeymap(true);
+    if (!IsListed(info))
+        return false;
+    const Path keymapFile = info->virtualPath;
+
+    // The keymap goes into force before anything is stored: one that vanished
+    // or broke since the list was read changes neither bindings nor settings.
+    Path file;
+    host.ExpandVirtualPath(file, keymapFile);
+    host.LoadKeyMappings(file);
+
+    AppSettings& settings = host.GetAppSettings();
+    const int32_t oldEdgeSmoothing = settings.GetMainWindowEdgeSmoothing();
+    const int32_t oldOpacity = settings.GetMainWindowOpacity();
+    const Path oldLanguageFile = settings.GetLanguageFile();
+    const Path oldKeymapFile = settings.GetKeymapFile();
+    Path languageFile;
+    host.PathToLangFileSetting(languageFile, packPath);
+    settings.SetMainWindowEdgeSmoothing(edgeSmoothing);
+    settings.SetMainWindowOpacity(opacity);
+    settings.SetLanguageFile(languageFile);
+    settings.SetKeymapFile(keymapFile);
+    try {
+        settings.Save();
+    } catch (...) {
+        // What is in force matches what the settings file names.
+        settings.SetMainWindowEdgeSmoothing(oldEdgeSmoothing);
+        settings.SetMainWindowOpacity(oldOpacity);
+        settings.SetLanguageFile(oldLanguageFile);
+        settings.SetKeymapFile(oldKeymapFile);
+        CatchDialogFailure(
+            [&] {
+                Path oldFile;
+                host.ExpandVirtualPath(oldFile, oldKeymapFile);
+                host.LoadKeyMappings(oldFile);
+                return true;
+            },
+            [](Exception* e) { e->Delete(); });
+        throw;
+    }
+    return true;
+}
+
+void PreferencesDlg::LoadKeymapList()
+{
+    std::vector<std::unique_ptr<KeymapInfo>> found;
+    ScanKeymapFolder(kAppKeymaps, KeymapInfo::ProgramKeymap, found);
+    ScanKeymapFolder(kUserKeymaps, KeymapInfo::UserKeymap, found);
+    std::stable_sort(found.begin(), found.end(), ListedBefore);
+    ReplaceKeymapInfos(found);
+}
+
+void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
+                                      std::vector<std::unique_ptr<KeymapInfo>>& found)
+{
+    Path folder;
+    host.ExpandVirtualPath(folder, Path(virtualFolder));
+    std::vector<std::string> names;
+    LangFolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
+    for (const std::string& name : names) {
+        try {
+            KeyMappings keymap;
+            keymap.Load(folder.Append(name));
+            std::string platform;
+            if (!keymap.GetPlatformTarget(platform) || !host.CheckPlatform(platform.c_str()))
+                continue;
+            std::string title;
+            keymap.GetTitle(title);
+            std::unique_ptr<KeymapInfo> info(new KeymapInfo{type, std::string(), Path(virtualFolder).Append(name)});
+            UTF8ToMultiByteString(info->title, title.c_str());
+            found.push_back(std::move(info));
+        } catch (Exception* e) {
+            e->Delete();
+        }
+    }
+}
+
+void PreferencesDlg::ReplaceKeymapInfos(std::vector<std::unique_ptr<KeymapInfo>>& found)
+{
+    std::vector<KeymapInfo*> replaced;
+    replaced.reserve(found.size());
+    for (std::unique_ptr<KeymapInfo>& info : found)
+        replaced.push_back(info.release());
+    replaced.swap(keymapInfos);
+    for (KeymapInfo* info : replaced)
+        delete info;
+}
+
+void PreferencesDlg::ShowReloadedKeymapList(const Path& select)
+{
+    try {
+        LoadKeymapList();
+    } catch (...) {
+        DropKeymapList(select);
+        throw;
+    }
+    SetKeymapList(keymapInfos, select);
+}
+
+void PreferencesDlg::DropKeymapList(const Path& select)
+{
+    // The list shown lets go of the records before they go.
+    SetKeymapList(std::vector<KeymapInfo*>(), select);
+    std::vector<std::unique_ptr<KeymapInfo>> none;
+    ReplaceKeymapInfos(none);
+}
+
+bool PreferencesDlg::IsListed(const KeymapInfo* info) const
+{
+    return info && std::find(keymapInfos.begin(), keymapInfos.end(), info) != keymapInfos.end();
+}
+
+void PreferencesDlg::ShowFailure(Exception* exception, int alert)
+{
+    ShowDialogFailure(host, GetMessageBoxProvider(), exception, alert);
+}
+
+int PreferencesDlg::ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton)
+{
+    MessageBoxProvider* provider = GetMessageBoxProvider();
+    if (!provider)
+        return MessageBoxProvider::kResultOther;
+    std::string text;
+    std::string message;
+    host.LoadMessageText(messageID, text);
+    FormatMessageTemplate(message, text.c_str(), {title.c_str()});
+    return provider->DoMessageBox(message.c_str(), buttons, MessageBoxProvider::kAlertWarning, defaultButton);
+}

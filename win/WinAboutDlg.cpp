@@ -1,0 +1,114 @@
+#include "win/WinAboutDlg.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/Exception.h"
+#include "core/ResourceID.h"
+
+namespace {
+
+const COLORREF kBackground = RGB(0xFF, 0xFF, 0xFF);
+const COLORREF kText = RGB(0x00, 0x40, 0x80);
+const char kProduct[] = "Vemora for Windows";
+const char kCopyright[] = "Copyright (C) 2024 Palvenor";
+
+}  // namespace
+
+WinAboutDlg::WinAboutDlg(WinDialogHost& host) : WinDialog(IDD_ABOUT, host) {}
+
+WinAboutDlg::~WinAboutDlg()
+{
+    ReleaseResources();
+}
+
+std::string WinAboutDlg::GetVersionText(HMODULE module)
+{
+    std::string text = "Version ";
+    char path[MAX_PATH] = "";
+    if (!GetModuleFileNameA(module, path, MAX_PATH))
+        return text;
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    if (size == 0)
+        return text;
+    std::vector<char> block;
+    try {
+        block.resize(size);
+    } catch (const std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+    if (!GetFileVersionInfoA(path, 0, size, block.data()))
+        return text;
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translations = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+                        &length) ||
+        length < sizeof(Translation))
+        return text;
+    char query[64];
+    std::snprintf(query, sizeof query, "\\StringFileInfo\\%04x%04x\\ProductVersion", translations[0].language,
+                  translations[0].codePage);
+    char* version = nullptr;
+    if (VerQueryValueA(block.data(), query, reinterpret_cast<void**>(&version), &length) && version && length > 0)
+        text += version;
+    return text;
+}
+
+LRESULT WinAboutDlg::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        LRESULT result = WinDialog::WindowProc(window, message, wParam, lParam);
+        OnInitDialog(window);
+        return result;
+    }
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background);
+        SetWindowLongPtrA(window, DWLP_MSGRESULT, 1);
+        return TRUE;
+    }
+    case WM_CTLCOLORSTATIC: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, kBackground);
+        SetTextColor(dc, kText);
+        return reinterpret_cast<LRESULT>(background);
+    }
+    case WM_DESTROY: {
+        LRESULT result = WinDialog::WindowProc(window, message, wParam, lParam);
+        ReleaseResources();
+        return result;
+    }
+    }
+    return WinDialog::WindowProc(window, message, wParam, lParam);
+}
+
+void WinAboutDlg::OnInitDialog(HWND window)
+{
+    background = CreateSolidBrush(kBackground);
+    HMODULE program = GetModuleHandleA(nullptr);
+    SetDlgItemTextA(window, IDC_ABOUT_VERSION, GetVersionText(program).c_str());
+    SetDlgItemTextA(window, IDC_ABOUT_PRODUCT, kProduct);
+    SetDlgItemTextA(window, IDC_ABOUT_COPYRIGHT, kCopyright);
+    // The picture is the program's own, whatever language the dialog is in.
+    picture = static_cast<HBITMAP>(
+        LoadImageA(program, MAKEINTRESOURCEA(IDB_ABOUT_PICTURE), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    if (picture)
+        SendDlgItemMessageA(window, IDC_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
+                            reinterpret_cast<LPARAM>(picture));
+}
+
+void WinAboutDlg::ReleaseResources()
+{
+    if (background)
+        DeleteObject(background);
+    if (picture)
+        DeleteObject(picture);
+    background = nullptr;
+    picture = nullptr;
+}
