@@ -34,7 +34,7 @@ protected:
 class WinVemoraApp : public WinVemoraAppFrame, public VemoraAppBase, private LanguageModuleSource {
 public:
     // The exit code of a start-up that ended before the message loop.
-    static const int StartUpFailedExitCode = 1;
+    static constexpr int StartUpFailedExitCode = 1;
     static const char* const MainWindowClassName;
 
     // Marks a modal state (a dialog, a menu, a message box, a nested loop) for
