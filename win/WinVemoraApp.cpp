@@ -43,7 +43,7 @@ std::string AppDataFolder()
 
 bool IsModalCandidate(HWND window, HWND mainWindow, HWND coverBrowser)
 {
-    if (window == mainWindow || window == coverBrowser || !IsWindowVisible(window) || !IsWindowEnabled(window))
+    if (window == mainWindow || window == coverBrowser || !IsWindowEnabled(window))
         return false;
     char className[16] = "";
     GetClassNameA(window, className, sizeof className);

@@ -38,7 +38,7 @@ class WinVemoraApp : public WinVemoraAppFrame,
                      private LanguageModuleSource {
 public:
     // The exit code of a start-up that ended before the message loop.
-    static const int StartUpFailedExitCode = 1;
+    static constexpr int StartUpFailedExitCode = 1;
     static const char* const MainWindowClassName;
 
     // Marks a modal state (a dialog, a menu, a message box, a nested loop) for

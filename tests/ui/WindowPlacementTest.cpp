@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/MonitorFallback.h"
+#include "ui/VisibleFace.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -90,6 +91,32 @@ TEST(WindowPlacementTest, CentringTakesIntegerHalves)
     EXPECT_EQ("-100,-150", Text(CenterOn(SurfaceRect{0, 0, 0, 0}, 200, 300)));
     SurfacePoint p = CenterOn(SurfaceRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 2, 2);
     EXPECT_EQ("-2,-2", Text(p));
+}
+
+TEST(VisibleFaceTest, AFaceOffEveryWorkAreaComesBackWholeIntoTheNearestOne)
+{
+    // A window whose wide transparent margin kept a strip on screen left its face out of sight.
+    const std::vector<SurfaceRect> areas{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+    struct Row {
+        const char* what;
+        SurfacePoint window;
+        SurfaceRect face;
+        SurfacePoint expected;
+    };
+    const Row rows[] = {
+        {"a face on a work area stays", {100, 100}, {150, 150, 350, 450}, {100, 100}},
+        {"a face far right of the monitors", {5000, 200}, {5100, 300, 5300, 600}, {2260, 200}},
+        {"a face only a margin strip from the area", {-260, 100}, {-10, 150, 40, 450}, {-260, 100}},
+        {"a face above and left of everything", {-900, -900}, {-800, -850, -600, -550}, {-100, -50}},
+    };
+    const SurfaceRect& nearest = areas[1];
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SurfacePoint at = VisibleFace::BringBack(row.window, row.face, areas, row.face.left < 0 ? &areas[0] : &nearest);
+        EXPECT_EQ(row.expected.x, at.x);
+        EXPECT_EQ(row.expected.y, at.y);
+    }
+    EXPECT_EQ(5000, VisibleFace::BringBack({5000, 0}, {5100, 0, 5200, 10}, areas, nullptr).x);
 }
 
 TEST(MonitorFallbackTest, ThePrimaryClaimsWhatTheFlagsOrTheScreenSay)

@@ -304,6 +304,58 @@ TEST_F(WinAppearanceTest, AMapWithoutTheRegionColorLeavesTheWholeWindow)
     DeleteObject(region);
 }
 
+// A window that refuses the region leaves it with the appearance.
+class RefusingNormalAppearance : public WinNormalAppearance {
+public:
+    using WinNormalAppearance::WinNormalAppearance;
+    std::vector<HRGN> offered;
+
+protected:
+    BOOL SetWindowRegion(HWND, HRGN region, BOOL) override
+    {
+        offered.push_back(region);
+        return FALSE;
+    }
+};
+
+TEST_F(WinAppearanceTest, ARegionTheWindowRefusesIsDeleted)
+{
+    // A refused region stayed allocated: one GDI object lost per cover change.
+    RefusingNormalAppearance appearance(host.GetHWnd());
+    DrawScene(*skin, appearance, true);
+    ASSERT_EQ(1u, appearance.offered.size());
+    EXPECT_EQ(0u, GetObjectType(appearance.offered[0]));
+    EXPECT_FALSE(appearance.HasWindowRegion());
+}
+
+TEST_F(WinAppearanceTest, AMinimizedLayeredWindowIsUpdatedOnlyOnceRestoredAndAtItsOwnSize)
+{
+    // A minimized window was updated with its icon's rectangle, which shrank the face to it.
+    WinLayeredAppearance appearance(api, host.GetHWnd(), Options(0, 255));
+    host.appearance = &appearance;
+    DrawScene(*skin, appearance, true);
+    ShowWindow(host.GetHWnd(), SW_SHOWNOACTIVATE);
+    Pump();
+    api.shown.clear();
+    ShowWindow(host.GetHWnd(), SW_MINIMIZE);
+    skin->DrawPart(0, 1);
+    Pump();
+    EXPECT_TRUE(api.shown.empty());
+    EXPECT_TRUE(appearance.IsUpdateHeldWhileMinimized());
+
+    ShowWindow(host.GetHWnd(), SW_RESTORE);
+    Pump();
+    EXPECT_FALSE(appearance.IsUpdateHeldWhileMinimized());
+    ASSERT_EQ(1u, api.shown.size());
+    EXPECT_EQ(W, api.shownSize.cx);
+    EXPECT_EQ(H, api.shownSize.cy);
+    RECT bounds;
+    GetWindowRect(host.GetHWnd(), &bounds);
+    EXPECT_EQ(W, bounds.right - bounds.left);
+    EXPECT_EQ(H, bounds.bottom - bounds.top);
+    ShowWindow(host.GetHWnd(), SW_HIDE);
+}
+
 TEST(WinDIBitmapDCTest, ASecondCreateIsRefusedAndAFailedOneLeavesNothing)
 {
     DIBSurface32 surface;

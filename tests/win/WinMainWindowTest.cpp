@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WinTestSupport.h"
+#include "TestDialogs.h"
+#include "content/ContentFiles.h"
+#include "core/ResourceID.h"
+#include "cover/ColorCodedSkin.h"
+#include "cover/CoverTestSupport.h"
+#include "settings/AppSettings.h"
+#include "ui/MainUIManager.h"
+#include "ui/MainUIManagerInfo.h"
+#include "win/CTovDlg.h"
+#include "win/WinMainWindow.h"
+#include "win/WinVemoraApp.h"
+
+namespace {
+
+// The real application over the shipped covers and keymaps, with its settings in
+// a scratch folder and its message boxes recorded instead of shown.
+class TestApp : public WinVemoraApp {
+public:
+    explicit TestApp(const std::string& userFolder) : user(userFolder), source(ContentFiles::SourceFolder()) {}
+
+    const Path& GetAppFolder() override { return source; }
+    const Path& GetUserFolder() override { return user; }
+    int DoMessageBox(int messageID, int, int, int) override
+    {
+        messages.push_back(messageID);
+        return kResultOK;
+    }
+    int DoMessageBox(const char* text, int, int, int) override
+    {
+        texts.push_back(text ? text : "");
+        return kResultOK;
+    }
+    using WinVemoraApp::LoadLangFile;
+
+    std::vector<int> messages;
+    std::vector<std::string> texts;
+
+private:
+    Path user;
+    Path source;
+};
+
+bool FileExists(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file)
+        std::fclose(file);
+    return file != nullptr;
+}
+
+// Runs the application's own message handling on what is queued; true once the
+// quit message came.
+bool PumpApp(WinVemoraApp& app)
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return true;
+        app.ProcessMessage(message);
+    }
+    return false;
+}
+
+class WinMainWindowTest : public testing::Test {
+public:
+    void SetUp() override
+    {
+        folder = CoverTest::MakeScratchFolder("main-window");
+        settingsFile = CombinePath(folder, "Setting.xml");
+        app.reset(new TestApp(folder));
+        std::vector<const char*> arguments{"Vemora", "-f", settingsFile.c_str()};
+        if (!app->StartUpWindows(int(arguments.size()), arguments.data())) {
+            app.reset();
+            GTEST_SKIP() << "no display for top-level windows";
+        }
+        PumpApp(*app);
+        window = app->GetMainWindow();
+        ASSERT_NE(nullptr, window);
+        manager = window->GetMainUIManager();
+        ASSERT_NE(nullptr, manager);
+        ASSERT_TRUE(app->messages.empty()) << app->messages.front();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        // The quit message of a closed window must not reach the next test.
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+
+    HWND Handle() const { return app->GetMainWindowHandle(); }
+
+    // The display text without the blank cells before the number.
+    std::string Shown() const
+    {
+        const std::string& text = manager->GetDisplayText();
+        return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    }
+
+    // A point of the button in window coordinates, found on the cover's map.
+    POINT PointOfButton(int buttonNumber)
+    {
+        ColorCodedSkin* skin = manager->GetSkin();
+        int mapIndex = manager->GetButtonMapIndex(buttonNumber);
+        SurfaceRect part;
+        EXPECT_TRUE(skin && skin->GetPartRect(mapIndex, part)) << buttonNumber;
+        SurfacePoint centre{(part.left + part.right) / 2, (part.top + part.bottom) / 2};
+        EXPECT_EQ(mapIndex, skin->HitTest(centre));
+        return POINT{centre.x, centre.y};
+    }
+
+    void Click(int buttonNumber)
+    {
+        POINT at = PointOfButton(buttonNumber);
+        SendMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        SendMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    // Where closing must record the window: its left-top plus the base point.
+    SurfacePoint MoveTo(int x, int y)
+    {
+        SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const SurfacePoint& base = manager->GetBasePoint();
+        return SurfacePoint{x + base.x, y + base.y};
+    }
+
+    std::string folder;
+    std::string settingsFile;
+    std::unique_ptr<TestApp> app;
+    WinMainWindow* window = nullptr;
+    MainUIManager* manager = nullptr;
+};
+
+TEST_F(WinMainWindowTest, ClicksAtButtonCentresOfTheCoverMapChangeTheDisplay)
+{
+    EXPECT_EQ("0.", Shown());
+    Click(1);
+    Click(2);
+    EXPECT_EQ("12.", Shown());
+    Click(20);
+    Click(3);
+    Click(19);
+    EXPECT_EQ("15.", Shown());
+}
+
+struct CloseRoad {
+    const char* name;
+    std::function<void(WinMainWindowTest&, HWND)> take;
+};
+
+TEST_F(WinMainWindowTest, EveryRoadOutSavesTheSettingsOnceAndRemovesTheFilter)
+{
+    // Destroy() unbinds before the destroy message, so closing saved nothing.
+    const CloseRoad roads[] = {
+        {"close message from outside", [](WinMainWindowTest&, HWND w) { PostMessageA(w, WM_CLOSE, 0, 0); }},
+        {"menu Close", [](WinMainWindowTest&, HWND w) { PostMessageA(w, WM_COMMAND, IDM_CLOSE, 0); }},
+        {"window close command", [](WinMainWindowTest&, HWND w) { PostMessageA(w, WM_COMMAND, IDCLOSE, 0); }},
+        {"Alt+F4",
+         [](WinMainWindowTest&, HWND w) { PostMessageA(w, WM_SYSKEYDOWN, VK_F4, LPARAM(1 | (KF_ALTDOWN << 16))); }},
+        {"the cover's close button", [](WinMainWindowTest& t, HWND) { t.Click(30); }},
+        {"closing while minimized",
+         [](WinMainWindowTest&, HWND w) {
+             ShowWindow(w, SW_MINIMIZE);
+             PostMessageA(w, WM_CLOSE, 0, 0);
+         }},
+        {"end of the session", [](WinMainWindowTest&, HWND w) { SendMessageA(w, WM_ENDSESSION, TRUE, 0); }},
+    };
+    for (const CloseRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (!app) {
+            SetUp();
+            if (IsSkipped() || HasFatalFailure())
+                return;
+        }
+        SurfacePoint expected = MoveTo(210 + 10 * int(&road - roads), 170);
+        const WinMessageFilter* filter = window;
+        std::remove(settingsFile.c_str());
+
+        road.take(*this, Handle());
+        bool quit = PumpApp(*app);
+        EXPECT_TRUE(quit);
+        EXPECT_EQ(nullptr, app->GetMainWindow());
+        EXPECT_FALSE(app->IsMessageFilterInstalled(filter));
+        ASSERT_TRUE(FileExists(settingsFile));
+        AppSettings saved;
+        saved.Load(Path(settingsFile));
+        EXPECT_EQ(expected.x, saved.GetLastMainWindowX());
+        EXPECT_EQ(expected.y, saved.GetLastMainWindowY());
+
+        // Nothing is saved a second time on the way out of the process.
+        std::remove(settingsFile.c_str());
+        app.reset();
+        EXPECT_FALSE(FileExists(settingsFile));
+    }
+}
+
+TEST_F(WinMainWindowTest, AnExitThroughTheDestructorsSavesAsWell)
+{
+    SurfacePoint expected = MoveTo(260, 190);
+    std::remove(settingsFile.c_str());
+    app.reset();
+    ASSERT_TRUE(FileExists(settingsFile));
+    AppSettings saved;
+    saved.Load(Path(settingsFile));
+    EXPECT_EQ(expected.x, saved.GetLastMainWindowX());
+}
+
+TEST_F(WinMainWindowTest, ACloseDuringAModalDialogWaitsUntilTheDialogHasEnded)
+{
+    // The close deleted the main UI manager under the dialog that ran inside one of its calls.
+    SurfacePoint expected = MoveTo(230, 150);
+    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    INT_PTR result;
+    {
+        WinVemoraApp::ModalScope modal(*app);
+        CTovDlg dialog(IDD_TEST_DIALOG);
+        result = dialog.DoModal(Handle(), GetModuleHandleA(nullptr));
+        EXPECT_NE(nullptr, window->GetMainUIManager());
+    }
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_TRUE(app->IsQuitPending());
+    ASSERT_NE(nullptr, app->GetMainWindow());
+
+    EXPECT_TRUE(PumpApp(*app));
+    EXPECT_EQ(nullptr, app->GetMainWindow());
+    AppSettings saved;
+    saved.Load(Path(settingsFile));
+    EXPECT_EQ(expected.x, saved.GetLastMainWindowX());
+}
+
+TEST_F(WinMainWindowTest, TheContextMenuShowsTheManagersItemStates)
+{
+    manager->DoCommand(IDM_ALWAYS_ON_TOP);
+    manager->DoCommand(IDM_RADIX_OCTAL);
+    HMENU menu = LoadMenuA(app->GetLangResourceModule(), MAKEINTRESOURCEA(IDR_MAIN_CONTEXT_MENU));
+    ASSERT_NE(nullptr, menu);
+    HMENU popup = GetSubMenu(menu, 0);
+    MainUIManagerContextMenuInfo info(manager, SurfacePoint{0, 0});
+    WinSkinWindow::UpdateMenuItemStates(popup, info);
+
+    struct Expected {
+        int command;
+        bool checked;
+        bool radio;
+    };
+    const Expected rows[] = {
+        {IDM_ALWAYS_ON_TOP, true, false}, {IDM_LOCK_POSITION, false, false}, {IDM_COVER_BROWSER, false, false},
+        {IDM_RADIX_OCTAL, true, true},    {IDM_RADIX_DECIMAL, false, false}, {IDM_RADIX_HEX, false, false},
+        {IDM_CLOSE, false, false},
+    };
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(row.command);
+        MENUITEMINFOA item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STATE | MIIM_FTYPE;
+        ASSERT_TRUE(GetMenuItemInfoA(popup, UINT(row.command), FALSE, &item));
+        EXPECT_EQ(row.checked, (item.fState & MFS_CHECKED) != 0);
+        EXPECT_EQ(row.radio, (item.fType & MFT_RADIOCHECK) != 0);
+        EXPECT_FALSE(item.fState & MFS_GRAYED);
+    }
+    DestroyMenu(menu);
+}
+
+TEST_F(WinMainWindowTest, AFaceSavedOnAMonitorThatIsGoneComesBackIntoTheWorkArea)
+{
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SetWindowPos(Handle(), nullptr, work.right + 5000, work.bottom + 3000, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window->KeepFaceOnScreen();
+    RECT face;
+    ASSERT_TRUE(window->GetVisibleFace(face));
+    EXPECT_GE(face.left, work.left);
+    EXPECT_GE(face.top, work.top);
+    EXPECT_LE(face.right, work.right);
+    EXPECT_LE(face.bottom, work.bottom);
+}
+
+TEST_F(WinMainWindowTest, ALanguagePackNamedRelativeToTheCurrentFolderLoadsByItsFullPath)
+{
+    // A pack named on the command line was looked for on the system's search path.
+    char build[MAX_PATH];
+    ASSERT_NE(0u, GetCurrentDirectoryA(sizeof build, build));
+    app->LoadLangFile(Path("..\\..\\NLS\\enAM.vmlw"));
+    std::string code;
+    app->GetLanguageCode(code);
+    EXPECT_EQ("enAM", code);
+    char loaded[MAX_PATH] = "";
+    GetModuleFileNameA(app->GetLangResourceModule(), loaded, sizeof loaded);
+    std::string expected = CombinePath(GetParentPath(GetParentPath(build)), "NLS\\enAM.vmlw");
+    EXPECT_EQ(0, lstrcmpiA(expected.c_str(), loaded)) << loaded;
+}
+
+// Fails its start-up: the settings file is a folder.
+class FailingStartApp : public TestApp {
+public:
+    using TestApp::TestApp;
+    bool InitInstance() override
+    {
+        std::string settings = CombinePath(GetUserFolder().GetString(), "Setting.xml");
+        CreateFolderWithParents(settings);
+        std::vector<const char*> arguments{"Vemora", "-f", settings.c_str()};
+        return StartUpWindows(int(arguments.size()), arguments.data());
+    }
+};
+
+TEST(WinVemoraAppTest, AStartUpThatEndsGivesANonZeroExitCode)
+{
+    // A start-up that ended looked like a clean exit to whoever started the program.
+    std::string folder = CoverTest::MakeScratchFolder("failing-start");
+    FailingStartApp app(folder);
+    EXPECT_EQ(WinVemoraApp::StartUpFailedExitCode, app.Main(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOW));
+    EXPECT_EQ(std::vector<int>{IDS_SETTINGS_LOAD_FAILED}, app.messages);
+    EXPECT_EQ(nullptr, app.GetMainWindow());
+}
+
+}  // namespace
