@@ -1,6 +1,7 @@
 // vemora-inspector: looks at the windows of the running program from the outside,
 // for the end-to-end suite, which sees only X windows otherwise. One command per
-// call, plain-text output (texts in UTF-8), exit status 0 on success, 1 when the
+// call, plain-text output in UTF-8 (run it under a locale the system has, such as
+// C.UTF-8, or Wine strips the high bits), exit status 0 on success, 1 when the
 // window asked for is not there, 2 for bad arguments.
 //
 //   windows [CLASS]         one line per top-level window (of that class)
@@ -13,6 +14,10 @@
 //
 // It never waits for a window to appear; the suite polls.
 #include <windows.h>
+#include <shellapi.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +40,14 @@ std::string ToUtf8(const wchar_t* text)
     return result;
 }
 
-std::wstring FromUtf8(const char* text)
+// The narrow arguments went through the ANSI code page, which loses what it
+// cannot hold; the wide command line keeps every character.
+std::wstring WideArgument(int index)
 {
-    int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring result(static_cast<size_t>(size > 0 ? size : 1), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, &result[0], size);
-    result.resize(result.size() - 1);
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring result = arguments && index < count ? arguments[index] : L"";
+    LocalFree(arguments);
     return result;
 }
 
@@ -235,11 +242,11 @@ int ReadClipboard(int, char**)
     return text ? 0 : 1;
 }
 
-int WriteClipboard(int argc, char** argv)
+int WriteClipboard(int argc, char**)
 {
     if (argc != 3)
         return 2;
-    std::wstring text = FromUtf8(argv[2]);
+    std::wstring text = WideArgument(2);
     HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     if (!data)
         return 1;
@@ -272,6 +279,8 @@ const Command commands[] = {
 
 int main(int argc, char** argv)
 {
+    // Line ends stay "\n", so that the shell reading the answer sees no "\r".
+    _setmode(_fileno(stdout), _O_BINARY);
     if (argc >= 2) {
         for (const Command& command : commands) {
             if (std::strcmp(argv[1], command.name) == 0) {
