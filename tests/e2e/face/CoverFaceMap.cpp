@@ -122,6 +122,12 @@ bool CoverFaceMap::FindItemPoint(const std::string& mapID, FacePoint& point) con
     return true;
 }
 
+bool CoverFaceMap::IsItemAt(const std::string& mapID, int x, int y) const
+{
+    int index = ItemAt(x, y);
+    return index >= 0 && index == window->FindMapItemIndex(mapID);
+}
+
 std::string CoverFaceMap::GetButtonMapID(int number) const
 {
     const CoverButtonInfo* button = window->GetButtonInfo(number);

@@ -32,6 +32,8 @@ public:
     // The item's pixel nearest the middle of its bounding box, so that a ring or
     // an L-shaped button is still hit; false when the item has no pixels.
     bool FindItemPoint(const std::string& mapID, FacePoint& point) const;
+    // Whether the map pixel belongs to the item of that ID.
+    bool IsItemAt(const std::string& mapID, int x, int y) const;
     // The map ID of a button number, empty when the cover has no such button.
     std::string GetButtonMapID(int number) const;
     // A pixel of the transparent region in a corner of the face, nearest to the

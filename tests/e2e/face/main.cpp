@@ -5,7 +5,10 @@
 //   corner COVERDEF                        "X Y" of a transparent corner pixel
 //   size COVERDEF                          "WIDTH HEIGHT" of the face
 //   display COVERDEF SHOT X Y [OPACITY]    the display text a screenshot shows
-//   compare SHOT X Y BLACK WHITE           the shot against a picture over black and white
+//   compare SHOT X Y EXPECTED BLACK WHITE [COVERDEF MAPID]
+//                                          the shot against the expected picture, over the
+//                                          opaque pixels of the face (those that its pictures
+//                                          over black and over white share), or of one map item
 //
 // Points are in window coordinates; X Y of a shot is the window's left top in it.
 // Pictures are binary PPM files. Exit status 0, 1 when the answer is "no" (a
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -31,27 +35,30 @@ int PrintPoint(bool found, const FacePoint& point)
     return found ? 0 : 1;
 }
 
+bool Near(const ColorValue& a, const ColorValue& b)
+{
+    return std::abs(a.red - b.red) <= 2 && std::abs(a.green - b.green) <= 2 && std::abs(a.blue - b.blue) <= 2;
+}
+
 // Opaque pixels are those the two backgrounds do not change; everything else is
 // cut out or blended, and a screenshot over black shows those only approximately.
-int Compare(char** argv)
+int Compare(int argc, char** argv)
 {
-    PixelImage shot(argv[2]), black(argv[5]), white(argv[6]);
+    PixelImage shot(argv[2]), expected(argv[5]), black(argv[6]), white(argv[7]);
+    std::unique_ptr<CoverFaceMap> face;
+    if (argc == 10)
+        face.reset(new CoverFaceMap(argv[8]));
     const int originX = std::atoi(argv[3]), originY = std::atoi(argv[4]);
     long opaque = 0, differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < black.GetHeight(); ++y) {
         for (int x = 0; x < black.GetWidth(); ++x) {
-            ColorValue expected = black.GetColorAt(x, y);
-            if (expected != white.GetColorAt(x, y))
+            if (black.GetColorAt(x, y) != white.GetColorAt(x, y) || (face && !face->IsItemAt(argv[9], x, y)))
                 continue;
             ++opaque;
-            ColorValue seen = shot.GetColorAt(originX + x, originY + y);
-            if (std::abs(seen.red - expected.red) > 2 || std::abs(seen.green - expected.green) > 2 ||
-                std::abs(seen.blue - expected.blue) > 2) {
-                if (differing++ == 0) {
-                    firstX = x;
-                    firstY = y;
-                }
+            if (!Near(shot.GetColorAt(originX + x, originY + y), expected.GetColorAt(x, y)) && differing++ == 0) {
+                firstX = x;
+                firstY = y;
             }
         }
     }
@@ -65,8 +72,8 @@ int Compare(char** argv)
 int Run(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "compare" && argc == 7)
-        return Compare(argv);
+    if (command == "compare" && (argc == 8 || argc == 10))
+        return Compare(argc, argv);
     if (argc < 3)
         return 2;
     CoverFaceMap face(argv[2]);

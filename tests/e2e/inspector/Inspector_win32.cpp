@@ -9,6 +9,7 @@
 //   message                 the visible message box: owner, caption, text, buttons
 //   press ID                presses a button of the visible message box
 //   close HWND|CLASS        posts WM_CLOSE to the window
+//   post HWND|CLASS MSG [WPARAM [LPARAM]]   posts any message (numbers in decimal)
 //   clipboard               prints the clipboard text
 //   clipboard-set TEXT      replaces the clipboard text
 //
@@ -228,6 +229,18 @@ int CloseWindow(int argc, char** argv)
     return 0;
 }
 
+int PostToWindow(int argc, char** argv)
+{
+    if (argc < 4 || argc > 6)
+        return 2;
+    HWND window = ParseWindow(argv[2]);
+    if (!window)
+        return 1;
+    WPARAM wParam = argc > 4 ? static_cast<WPARAM>(std::strtoul(argv[4], nullptr, 10)) : 0;
+    LPARAM lParam = argc > 5 ? static_cast<LPARAM>(std::strtol(argv[5], nullptr, 10)) : 0;
+    return PostMessageA(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 10)), wParam, lParam) ? 0 : 1;
+}
+
 int ReadClipboard(int, char**)
 {
     if (!OpenClipboard(nullptr))
@@ -271,7 +284,8 @@ struct Command {
 
 const Command commands[] = {
     {"windows", ListWindows},     {"text", ControlText},       {"message", MessageBoxText},
-    {"press", PressButton},       {"close", CloseWindow},      {"clipboard", ReadClipboard},
+    {"press", PressButton},       {"close", CloseWindow},      {"post", PostToWindow},
+    {"clipboard", ReadClipboard},
     {"clipboard-set", WriteClipboard},
 };
 
@@ -291,6 +305,6 @@ int main(int argc, char** argv)
         }
     }
     std::fprintf(stderr, "usage: vemora-inspector windows [CLASS] | text HWND ID | message | press ID | "
-                         "close HWND|CLASS | clipboard | clipboard-set TEXT\n");
+                         "close HWND|CLASS | post HWND|CLASS MSG [WPARAM [LPARAM]] | clipboard | clipboard-set TEXT\n");
     return 2;
 }
