@@ -72,5 +72,9 @@ wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
 build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
 
+# The real program under Wine, driven from outside on a display of its own.
+echo "=== end-to-end"
+bash scripts/e2e.sh || status=1
+
 if [ $status -eq 0 ]; then echo "=== all tests passed"; else echo "=== FAILED"; fi
 exit $status
