@@ -49,7 +49,7 @@ drag_to() {
 face_shows_start() { shows face-active plain || shows face-inactive plain; }
 
 first_start() {
-  start_and_wait
+  start_and_wait || return
   local line; line=$(main_window)
   check "window class and title" test "$(field title "$line")" = Vemora
   window_rect
@@ -72,7 +72,7 @@ scenario_first_start_japanese() { locale=ja_JP.UTF-8; first_start '${AppKeymaps}
 # The transparent corner is cut out of the X window: the pointer there is over
 # whatever lies below, the root here.
 scenario_shape() {
-  start_and_wait
+  start_and_wait || return
   local corner; corner=$("$face" corner "$cover") || { fail "the cover has no transparent corner"; return; }
   read -r cx cy <<<"$corner"
   window_rect
@@ -89,7 +89,7 @@ scenario_shape() {
 }
 
 scenario_clicks() {
-  start_and_wait
+  start_and_wait || return
   for button in 1 20 2 19; do click_button $button; done
   expect_display "3."
   click_button 17
@@ -100,7 +100,7 @@ scenario_clicks() {
 }
 
 scenario_keys() {
-  start_and_wait
+  start_and_wait || return
   point display && xdotool mousemove "$px" "$py"
   xdotool key 7 KP_Multiply 6 Return
   expect_display "42."
@@ -114,7 +114,7 @@ scenario_keys() {
 tooltip_shown() { inspect windows tooltips_class32 | grep -q 'visible=1'; }
 scenario_hover() {
   preview plain
-  start_and_wait
+  start_and_wait || return
   hover_on btn1
   wait_until 5 shows buttons-hot plain btn1 || fail "button 1 does not show hot: $(matches buttons-hot plain btn1)"
   wait_until 5 tooltip_shown || fail "no tooltip appeared over button 1"
@@ -126,7 +126,7 @@ scenario_hover() {
 
 # Always on top and the lock, both from the context menu, both kept by a restart.
 scenario_topmost_and_lock() {
-  start_and_wait
+  start_and_wait || return
   check "the window starts topmost" is_topmost 0
   context_menu o
   wait_until 5 is_topmost 1 || fail "Always on top did not make the window topmost"
@@ -138,7 +138,7 @@ scenario_topmost_and_lock() {
   stop
   check "mainWindowAlwaysOnTop was not saved" has_setting mainWindowAlwaysOnTop true
   check "mainWindowLocked was not saved" has_setting mainWindowLocked true
-  start_and_wait
+  start_and_wait || return
   check "the window is not topmost after a restart" is_topmost 1
   drag 60 40
   check "the window is not locked after a restart" left_is "$x" "$y"
@@ -146,7 +146,7 @@ scenario_topmost_and_lock() {
 }
 
 scenario_drag_and_restart() {
-  start_and_wait
+  start_and_wait || return
   drag_to 60 40
   window_rect
   local x=$left y=$top
@@ -154,7 +154,7 @@ scenario_drag_and_restart() {
   wait_ended
   check "lastMainWindowX is $(setting lastMainWindowX)" has_setting lastMainWindowX $((x + base_x))
   check "lastMainWindowY is $(setting lastMainWindowY)" has_setting lastMainWindowY $((y + base_y))
-  start_and_wait
+  start_and_wait || return
   check "the window came back at $(window_rect; echo "$left,$top"), not at $x,$y" left_is "$x" "$y"
   stop
 }
@@ -164,7 +164,7 @@ scenario_drag_and_restart() {
 scenario_work_area() {
   xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1280,984
   write_settings lastMainWindowX 300 lastMainWindowY -2000
-  start_and_wait
+  start_and_wait || return
   window_rect
   xprop -root -remove _NET_WORKAREA
   check "the window stands at y $top, not at $((40 + 32 - face_height))" test "$top" = $((40 + 32 - face_height))
@@ -174,7 +174,7 @@ scenario_work_area() {
 
 scenario_far_off_screen() {
   write_settings lastMainWindowX 50000 lastMainWindowY 40000
-  start_and_wait
+  start_and_wait || return
   window_rect
   check "the window at $left,$top is out of reach" test "$left" -lt $((1280 - 32)) -a "$top" -lt $((1024 - 32))
   check "the window at $left,$top is not near the corner it was sent to" test "$right" -gt 1248 -a "$bottom" -gt 992
@@ -183,7 +183,7 @@ scenario_far_off_screen() {
 
 # Every road of closing saves the window's place: each scenario drags first.
 close_and_check() {
-  start_and_wait
+  start_and_wait || return
   drag_to 30 20
   window_rect
   local x=$left y=$top
@@ -254,7 +254,7 @@ in the command-line parameter."
 scenario_opacity() {
   preview half --opacity 128
   write_settings mainWindowOpacity 128
-  start_and_wait
+  start_and_wait || return
   park_pointer
   wait_until 5 shows face-active half || shows face-inactive half ||
     fail "the half-transparent face differs: $(matches face-active half)"
@@ -274,7 +274,7 @@ gdi_settled() {
 }
 scenario_gdi_objects() {
   stderr_log="$dir/gdi.log"
-  WINEDEBUG=+gdi start_and_wait
+  WINEDEBUG=+gdi start_and_wait || return
   local counts=()
   for round in 1 2 3 4 5 6; do
     point display && xdotool mousemove "$px" "$py" click 3

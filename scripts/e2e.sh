@@ -138,7 +138,7 @@ click_button() { button_point "$1" && xdotool mousemove "$px" "$py" click 1; }
 park_pointer() { xdotool mousemove 1279 1023; }
 hover_on() { point "$1" && xdotool mousemove "$px" "$py"; }
 
-shot() { import -window root "ppm:$dir/$1.ppm"; last_shot="$dir/$1.ppm"; }
+shot() { import -window root -depth 8 "ppm:$dir/$1.ppm"; last_shot="$dir/$1.ppm"; }
 # display_reads TEXT: the display of the last shot shows TEXT.
 display_text() { window_rect; "$face" display "$cover" "$last_shot" "$left" "$top" "${opacity:-255}"; }
 display_is() { shot display && [ "$(display_text)" = "$1" ]; }
@@ -155,7 +155,7 @@ preview() {
     [ "$background" = white ] && color='#FFFFFF'
     [ -d "$folder" ] && continue
     "$coverpreview" --edge-smoothing 0 --background "$color" "$@" "$cover" "$folder" >/dev/null || return 1
-    for picture in "$folder"/*.png; do convert "$picture" "ppm:${picture%.png}.ppm"; done
+    for picture in "$folder"/*.png; do convert "$picture" -depth 8 "ppm:${picture%.png}.ppm"; done
   done
 }
 # matches PICTURE EXPECTED-SET [MAPID]: the last shot against a preview picture;
