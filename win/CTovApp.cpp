@@ -50,7 +50,7 @@ int CTovApp::Main(HINSTANCE newInstance, HINSTANCE newPreviousInstance, char* ne
     previousInstance = newPreviousInstance;
     commandLine = newCommandLine;
     showCommand = newShowCommand;
-    int result = InitInstance() ? Run() : 0;
+    int result = InitInstance() ? Run() : InitFailureExitCode();
     ExitInstance();
     return result;
 }

@@ -26,6 +26,8 @@ public:
     // afterwards, so an override only shows it; it must not keep or delete it. The
     // default shows its technical text in an error box.
     virtual void ReportException(Exception* e);
+    // What Main returns when InitInstance fails.
+    virtual int InitFailureExitCode() { return 0; }
 
     // Returns 0 at once while another application object is running. Otherwise
     // InitInstance, then Run when that succeeded, then ExitInstance in any case.

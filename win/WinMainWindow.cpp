@@ -1,0 +1,128 @@
+#include "win/WinMainWindow.h"
+
+#include <memory>
+
+#include "ui/DialogInfo.h"
+#include "ui/MainUIManager.h"
+#include "ui/VisibleFace.h"
+#include "win/CTovDlg.h"
+#include "win/WinDialogFactory.h"
+#include "win/WinVemoraApp.h"
+
+namespace {
+
+SurfaceRect Surface(const RECT& r)
+{
+    return SurfaceRect{int(r.left), int(r.top), int(r.right), int(r.bottom)};
+}
+
+}  // namespace
+
+WinMainWindow::WinMainWindow(WinVemoraApp& app) : WinSkinWindow(app) {}
+
+WinMainWindow::~WinMainWindow()
+{
+    Close();
+}
+
+MainUIManager* WinMainWindow::GetMainUIManager() const
+{
+    return dynamic_cast<MainUIManager*>(GetUIManager());
+}
+
+UIManager* WinMainWindow::CreateUIManager()
+{
+    WinVemoraApp& app = GetApp();
+    std::unique_ptr<MainUIManager> manager(new MainUIManager(app));
+    manager->Attach(this, &app.GetKeyMappingManager());
+    manager->Create();
+    return manager.release();
+}
+
+void WinMainWindow::DisposeUIManager(UIManager* manager)
+{
+    if (!manager)
+        return;
+    if (MainUIManager* main = dynamic_cast<MainUIManager*>(manager))
+        main->Destroy();
+    delete manager;
+}
+
+std::unique_ptr<CTovDlg> WinMainWindow::CreateDialogObject(DialogInfo& dialog)
+{
+    return WinDialogFactory::CreateMainWindowDialog(dialog.GetDialogID());
+}
+
+LRESULT WinMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return HandleMessage(window, message, wParam, lParam);
+    } catch (Exception* e) {
+        Report(e);
+    }
+    return 0;
+}
+
+LRESULT WinMainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WinVemoraApp& app = GetApp();
+    switch (message) {
+    case WM_CREATE:
+        return WinSkinWindow::WindowProc(window, message, wParam, lParam) == -1 ? -1 : 0;
+    case WM_ENABLE: {
+        LRESULT result = WinSkinWindow::WindowProc(window, message, wParam, lParam);
+        app.EnableMainWindows(wParam != 0);
+        return result;
+    }
+    case WM_CLOSE:
+        app.Quit();
+        return 0;
+    case WM_ENDSESSION:
+        // The process may end as soon as this returns, and no destroy message
+        // follows: what closing saves is saved now.
+        if (wParam)
+            app.Quit();
+        return 0;
+    case WM_DISPLAYCHANGE:
+        app.RefreshMonitors();
+        return WinSkinWindow::WindowProc(window, message, wParam, lParam);
+    case WM_COMMAND:
+        if (DoCommand(LOWORD(wParam)))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return WinSkinWindow::WindowProc(window, message, wParam, lParam);
+}
+
+bool WinMainWindow::DoCommand(int commandID)
+{
+    MainUIManager* manager = GetMainUIManager();
+    if (!manager)
+        return false;
+    if (commandID == IDCLOSE) {
+        CloseUI();
+        return true;
+    }
+    return manager->DoCommand(commandID);
+}
+
+void WinMainWindow::KeepFaceOnScreen()
+{
+    RECT face;
+    RECT window;
+    if (!GetVisibleFace(face) || !GetWindowRect(GetHWnd(), &window))
+        return;
+    const WinMonitorInfo& monitors = GetApp().GetMonitorInfo();
+    std::vector<SurfaceRect> workAreas;
+    for (int i = 0; i < monitors.GetMonitorCount(); ++i)
+        workAreas.push_back(Surface(monitors.GetMonitor(i)->rcWork));
+    const MONITORINFO* nearest = monitors.GetNearestMonitor(face);
+    SurfaceRect nearestArea = nearest ? Surface(nearest->rcWork) : SurfaceRect{0, 0, 0, 0};
+    SurfacePoint at = VisibleFace::BringBack(SurfacePoint{int(window.left), int(window.top)}, Surface(face),
+                                             workAreas, nearest ? &nearestArea : nullptr);
+    if (at.x != window.left || at.y != window.top)
+        SetWindowPos(GetHWnd(), nullptr, at.x, at.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}

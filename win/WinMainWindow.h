@@ -1,0 +1,32 @@
+#pragma once
+// The calculator's main window: a skin window running a MainUIManager. It maps
+// the context menu's commands to the manager, makes the dialogs of its dialog
+// IDs, and ties the window to the application: closing (from any road, also at
+// the end of the session), enabling along with the cover browser, display changes.
+#include "win/WinSkinWindow.h"
+
+class MainUIManager;
+
+class WinMainWindow : public WinSkinWindow {
+public:
+    explicit WinMainWindow(WinVemoraApp& app);
+    ~WinMainWindow() override;
+
+    LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Null while there is none.
+    MainUIManager* GetMainUIManager() const;
+    // A saved position on a monitor that is gone leaves the face out of sight:
+    // the window is moved so that its face lies on the nearest work area.
+    void KeepFaceOnScreen();
+
+protected:
+    UIManager* CreateUIManager() override;
+    void DisposeUIManager(UIManager* manager) override;
+    std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog) override;
+
+private:
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // False for a command the main window does not know.
+    bool DoCommand(int commandID);
+};
