@@ -18,7 +18,9 @@ cd "$top"
 starts=${1:-5}
 windows_build=${E2E_WINDOWS_BUILD:-build/windows}
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
-exe=$(find "$windows_build" -name Vemora.exe -not -path '*/CMakeFiles/*' 2>/dev/null | head -n 1)
+# The output folder holds the program with its covers, keymaps and packs.
+exe="$windows_build/dist/Vemora.exe"
+[ -f "$exe" ] || exe=""
 out=build/bench-e2e
 rm -rf "$out"
 mkdir -p "$out"

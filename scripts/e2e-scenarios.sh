@@ -45,8 +45,8 @@ drag_to() {
   wait_until 5 left_is "$x" "$y" || { window_rect; fail "the window is at $left,$top after a drag, not at $x,$y"; }
 }
 
-# The face after start-up, compared in whichever activation state it shows.
-face_shows_start() { shows face-active plain || shows face-inactive plain; }
+# The face after start-up in the active state, as the preview draws it.
+face_shows_start() { shows decimal-active plain; }
 
 first_start() {
   start_and_wait || return
@@ -61,7 +61,7 @@ first_start() {
   check "the window stands at the default place less the base point" test "$left,$top" = "$((100 - base_x)),$((100 - base_y))"
   check "no settings file was written at start" grep -q '<vemoraSettings>' "$settings"
   park_pointer
-  wait_until 5 face_shows_start || fail "the face differs from the preview: $(matches face-active plain)"
+  wait_until 5 face_shows_start || fail "the face differs from the preview: $(matches decimal-active plain)"
   stop
   check "keymapFile is \"$(setting keymapFile)\", not $1" has_setting keymapFile "$1"
   check "languageFile is \"$(setting languageFile)\"" grep -q "<languageFile>$2" "$settings"
@@ -95,7 +95,7 @@ scenario_clicks() {
   click_button 17
   expect_display "0."
   park_pointer
-  wait_until 5 face_shows_start || fail "the face after Clear differs from the preview: $(matches face-active plain)"
+  wait_until 5 face_shows_start || fail "the face after Clear differs from the preview: $(matches decimal-active plain)"
   stop
 }
 
@@ -256,8 +256,7 @@ scenario_opacity() {
   write_settings mainWindowOpacity 128
   start_and_wait || return
   park_pointer
-  wait_until 5 shows face-active half || shows face-inactive half ||
-    fail "the half-transparent face differs: $(matches face-active half)"
+  wait_until 5 shows decimal-active half || fail "the half-transparent face differs: $(matches decimal-active half)"
   opacity=128
   for button in 4 20 5 19; do click_button $button; done
   expect_display "9."

@@ -22,7 +22,9 @@ out=build/e2e
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
 face="$native_build/tests/e2e/vemora-face"
 coverpreview="$native_build/tools/coverpreview/coverpreview"
-exe=$(find "$windows_build" -name Vemora.exe -not -path '*/CMakeFiles/*' 2>/dev/null | head -n 1)
+# The output folder holds the program with its covers, keymaps and packs.
+exe="$windows_build/dist/Vemora.exe"
+[ -f "$exe" ] || exe=""
 
 if [ -z "$exe" ] || [ ! -f "$inspector" ]; then
   echo "e2e: $windows_build has no Vemora.exe or no inspector; build the Windows tree first"
@@ -156,6 +158,10 @@ preview() {
     [ -d "$folder" ] && continue
     "$coverpreview" --edge-smoothing 0 --background "$color" "$@" "$cover" "$folder" >/dev/null || return 1
     for picture in "$folder"/*.png; do convert "$picture" -depth 8 "ppm:${picture%.png}.ppm"; done
+    # The face as the program starts: decimal checked, the hexadecimal digits grayed.
+    local parts=("$folder/buttons-checked.ppm" btnDec)
+    for digit in A B C D E F; do parts+=("$folder/buttons-grayed.ppm" "btn$digit"); done
+    "$face" compose "$cover" "$folder/face-active.ppm" "$folder/decimal-active.ppm" "${parts[@]}" || return 1
   done
 }
 # matches PICTURE EXPECTED-SET [MAPID]: the last shot against a preview picture;

@@ -50,3 +50,22 @@ ColorValue PixelImage::GetColorAt(int x, int y) const
     const unsigned char* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 3];
     return ColorValue(pixel[0], pixel[1], pixel[2]);
 }
+
+void PixelImage::SetColorAt(int x, int y, const ColorValue& color)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    unsigned char* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+    pixel[0] = color.red;
+    pixel[1] = color.green;
+    pixel[2] = color.blue;
+}
+
+void PixelImage::Save(const std::string& path) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << "P6\n" << width << " " << height << "\n255\n";
+    file.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    if (!file.flush())
+        throw std::runtime_error(path + ": cannot be written");
+}

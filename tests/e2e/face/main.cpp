@@ -5,10 +5,13 @@
 //   corner COVERDEF                        "X Y" of a transparent corner pixel
 //   size COVERDEF                          "WIDTH HEIGHT" of the face
 //   display COVERDEF SHOT X Y [OPACITY]    the display text a screenshot shows
+//   compose COVERDEF BASE OUT [PICTURE MAPID]...
+//                                          writes OUT: BASE with each item's pixels from its picture
 //   compare SHOT X Y EXPECTED BLACK WHITE [COVERDEF MAPID]
 //                                          the shot against the expected picture, over the
 //                                          opaque pixels of the face (those that its pictures
-//                                          over black and over white share), or of one map item
+//                                          over black and over white share), or of one map item,
+//                                          or with "!MAPID" of all but that item
 //
 // Points are in window coordinates; X Y of a shot is the window's left top in it.
 // Pictures are binary PPM files. Exit status 0, 1 when the answer is "no" (a
@@ -48,12 +51,14 @@ int Compare(int argc, char** argv)
     std::unique_ptr<CoverFaceMap> face;
     if (argc == 10)
         face.reset(new CoverFaceMap(argv[8]));
+    const bool allBut = face && argv[9][0] == '!';
+    const std::string item = allBut ? argv[9] + 1 : face ? argv[9] : "";
     const int originX = std::atoi(argv[3]), originY = std::atoi(argv[4]);
     long opaque = 0, differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < black.GetHeight(); ++y) {
         for (int x = 0; x < black.GetWidth(); ++x) {
-            if (black.GetColorAt(x, y) != white.GetColorAt(x, y) || (face && !face->IsItemAt(argv[9], x, y)))
+            if (black.GetColorAt(x, y) != white.GetColorAt(x, y) || (face && face->IsItemAt(item, x, y) == allBut))
                 continue;
             ++opaque;
             if (!Near(shot.GetColorAt(originX + x, originY + y), expected.GetColorAt(x, y)) && differing++ == 0) {
@@ -69,11 +74,30 @@ int Compare(int argc, char** argv)
     return differing == 0 && opaque > 0 ? 0 : 1;
 }
 
+// The state of a window in one picture: the face of one state with the buttons
+// of other states (grayed digits, the checked radix) taken from their pictures.
+int Compose(int argc, char** argv)
+{
+    CoverFaceMap face(argv[2]);
+    PixelImage result(argv[3]);
+    for (int i = 5; i + 1 < argc; i += 2) {
+        PixelImage part(argv[i]);
+        for (int y = 0; y < result.GetHeight(); ++y)
+            for (int x = 0; x < result.GetWidth(); ++x)
+                if (face.IsItemAt(argv[i + 1], x, y))
+                    result.SetColorAt(x, y, part.GetColorAt(x, y));
+    }
+    result.Save(argv[4]);
+    return 0;
+}
+
 int Run(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "compare" && (argc == 8 || argc == 10))
         return Compare(argc, argv);
+    if (command == "compose" && argc >= 5 && argc % 2 == 1)
+        return Compose(argc, argv);
     if (argc < 3)
         return 2;
     CoverFaceMap face(argv[2]);
