@@ -112,15 +112,18 @@ scenario_keys() {
 }
 
 tooltip_shown() { inspect windows tooltips_class32 | grep -q 'visible=1'; }
+# Wine learns where the pointer is only while it is over one of its windows, so
+# the pointer leaves a button for the display, which is no button.
 scenario_hover() {
-  preview plain
   start_and_wait || return
   hover_on btn1
   wait_until 5 shows buttons-hot plain btn1 || fail "button 1 does not show hot: $(matches buttons-hot plain btn1)"
+  # A hand on the mouse never holds it still: the tooltip starts counting from a move.
+  xdotool mousemove_relative 1 1
   wait_until 5 tooltip_shown || fail "no tooltip appeared over button 1"
-  park_pointer
-  wait_until 5 shows face-active plain btn1 || wait_until 1 shows face-inactive plain btn1 ||
-    fail "button 1 stays hot after the pointer left: $(matches face-active plain btn1)"
+  hover_on display
+  wait_until 5 shows face-active plain btn1 || fail "button 1 stays hot after the pointer left: $(matches face-active plain btn1)"
+  check "the tooltip stays after the pointer left button 1" wait_until 5 eval '! tooltip_shown'
   stop
 }
 
@@ -213,12 +216,14 @@ message_is() {
   check "the message box has no OK button" inspect press 1
 }
 
+# The settings are read before any pack of the settings is chosen: the pack named
+# on the command line gives the message in English, which any code page shows.
+english_pack() { winpath "$app/NLS/enAM.vmlw"; }
 scenario_broken_settings() {
-  locale=ja_JP.UTF-8
   printf '<?xml version="1.0" encoding="UTF-8"?>\n<vemoraSettings><lastMainWindowX>12' >"$settings"
   cp "$settings" "$dir/before.xml"
-  start
-  message_is "設定の読み込みに失敗しました。"
+  start --language-file "$(english_pack)"
+  message_is "Failed to load settings."
   wait_ended
   check "the broken settings file was changed" cmp -s "$settings" "$dir/before.xml"
 }

@@ -136,8 +136,13 @@ point() {
 }
 button_point() { point "$("$face" buttons "$cover" | awk -v n="$1" '$1 == n { print $2 }')"; }
 click_button() { button_point "$1" && xdotool mousemove "$px" "$py" click 1; }
-# Parks the pointer on the root, away from the window.
-park_pointer() { xdotool mousemove 1279 1023; }
+# Parks the pointer on the root, away from the window. Wine learns where the
+# pointer is only over its own windows, so it first crosses the display (no
+# button), or the button it left would stay under the pointer for Wine.
+park_pointer() {
+  [ -n "$vemora_pid" ] && point display 2>/dev/null && xdotool mousemove "$px" "$py"
+  xdotool mousemove 1279 1023
+}
 hover_on() { point "$1" && xdotool mousemove "$px" "$py"; }
 
 shot() { import -window root -depth 8 "ppm:$dir/$1.ppm"; last_shot="$dir/$1.ppm"; }
