@@ -86,7 +86,7 @@ time_start() {
     sleep 0.005
   done
   echo $(( $(now_ms) - begin ))
-  LANG=C.UTF-8 wine "$inspector" close "$class" >/dev/null 2>&1
+  LC_ALL=C.UTF-8 wine "$inspector" close "$class" >/dev/null 2>&1
   for _ in $(seq 200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
   kill -9 "$program_pid" 2>/dev/null
   program_pid=""
@@ -94,8 +94,8 @@ time_start() {
 
 settings="$out/Setting.xml"
 settings_win="Z:${top//\//\\}\\${settings//\//\\}"
-vemora() { LANG=en_US.UTF-8 wine "$exe" -f "$settings_win"; }
-notepad() { LANG=en_US.UTF-8 wine notepad.exe; }
+vemora() { LC_ALL=en_US.UTF-8 wine "$exe" -f "$settings_win"; }
+notepad() { LC_ALL=en_US.UTF-8 wine notepad.exe; }
 # One untimed start of each, so that both read warm files and settings exist.
 time_start Vemora VemoraMainWindowClass vemora >/dev/null
 time_start "Untitled - Notepad" Notepad notepad >/dev/null

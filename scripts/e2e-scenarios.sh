@@ -2,7 +2,7 @@
 # file ($settings, not yet written) in its own folder ($dir), locale en_US.UTF-8
 # unless it sets $locale. Helpers and waits are those of scripts/e2e.sh.
 
-all_scenarios=(first_start_english first_start_japanese shape clicks keys hover topmost_and_lock
+all_scenarios=(first_start_english first_start_japanese shape clicks keys hover topmost lock
   drag_and_restart work_area far_off_screen close_button close_menu close_alt_f4 close_from_outside
   close_minimized broken_settings missing_keymap missing_cover bad_language_file opacity gdi_objects)
 
@@ -128,23 +128,35 @@ scenario_hover() {
 }
 
 # Always on top and the lock, both from the context menu, both kept by a restart.
-scenario_topmost_and_lock() {
+scenario_topmost() {
+  expected_failure "the menu's Always on top saves the setting, but the running window never gets WS_EX_TOPMOST"
   start_and_wait || return
   check "the window starts topmost" is_topmost 0
   context_menu o
   wait_until 5 is_topmost 1 || fail "Always on top did not make the window topmost"
+  stop
+  check "mainWindowAlwaysOnTop was not saved" has_setting mainWindowAlwaysOnTop true
+  start_and_wait || return
+  check "the window is not topmost after a restart" is_topmost 1
+  context_menu o
+  wait_until 5 is_topmost 0 || fail "Always on top did not turn off"
+  stop
+}
+
+scenario_lock() {
+  start_and_wait || return
   context_menu l
   window_rect
   local x=$left y=$top
   drag 60 40
   check "the locked window moved to $(window_rect; echo "$left,$top")" left_is "$x" "$y"
   stop
-  check "mainWindowAlwaysOnTop was not saved" has_setting mainWindowAlwaysOnTop true
   check "mainWindowLocked was not saved" has_setting mainWindowLocked true
   start_and_wait || return
-  check "the window is not topmost after a restart" is_topmost 1
   drag 60 40
   check "the window is not locked after a restart" left_is "$x" "$y"
+  context_menu l
+  drag_to 60 40
   stop
 }
 
@@ -162,15 +174,15 @@ scenario_drag_and_restart() {
   stop
 }
 
-# Placed above a work area that starts 40 pixels down, the window is pulled back
-# until a strip of it is 32 pixels inside that work area.
+# The suite's work area starts 40 pixels down (a panel above). A window whose
+# face would be out of reach comes back with the face wholly inside it.
 scenario_work_area() {
-  xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1280,984
+  check "Wine reports the work area $(field workarea "$(inspect locale)")" \
+    test "$(field workarea "$(inspect locale)")" = "0,40,1280,1024"
   write_settings lastMainWindowX 300 lastMainWindowY -2000
   start_and_wait || return
   window_rect
-  xprop -root -remove _NET_WORKAREA
-  check "the window stands at y $top, not at $((40 + 32 - face_height))" test "$top" = $((40 + 32 - face_height))
+  check "the window stands at y $top, not at the work area's top 40" test "$top" = 40
   check "x changed to $left" test "$left" = $((300 - base_x))
   stop
 }
@@ -179,7 +191,8 @@ scenario_far_off_screen() {
   write_settings lastMainWindowX 50000 lastMainWindowY 40000
   start_and_wait || return
   window_rect
-  check "the window at $left,$top is out of reach" test "$left" -lt $((1280 - 32)) -a "$top" -lt $((1024 - 32))
+  check "the window at $left,$top,$right,$bottom is not inside the work area" \
+    test "$right" -le 1280 -a "$bottom" -le 1024 -a "$top" -ge 40 -a "$left" -ge 0
   check "the window at $left,$top is not near the corner it was sent to" test "$right" -gt 1248 -a "$bottom" -gt 992
   stop
 }

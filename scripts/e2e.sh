@@ -71,6 +71,9 @@ wait_until() {
 }
 
 wait_until 10 xdotool getdisplaygeometry || { cat "$out/xvfb.log"; echo "e2e: Xvfb did not start"; exit 1; }
+# A panel's 40 pixels at the top are outside the work area. Wine reads it once
+# per wineserver, so it is set before the server starts.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1280,984
 # One wineserver for the whole suite; when one already serves the prefix, it is used.
 wineserver -f -p >/dev/null 2>&1 &
 wineserver_pid=$!
@@ -79,7 +82,7 @@ kill -0 "$wineserver_pid" 2>/dev/null || wineserver_pid=""
 
 # --- looking and acting ---------------------------------------------------------
 
-inspect() { LANG=C.UTF-8 wine "$inspector" "$@" 2>/dev/null; }
+inspect() { LC_ALL=C.UTF-8 wine "$inspector" "$@" 2>/dev/null; }
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The main window's line of the inspector, empty when there is none.
@@ -110,7 +113,7 @@ write_settings() {
 # start [ARGS...]: Vemora with the scenario's settings file and the locale of
 # $locale; does not wait.
 start() {
-  LANG=$locale LC_ALL="" wine "$exe" -f "$(winpath "$settings")" "$@" </dev/null \
+  LANG=$locale LC_ALL=$locale wine "$exe" -f "$(winpath "$settings")" "$@" </dev/null \
     >>"$dir/vemora.log" 2>>"${stderr_log:-$dir/vemora.log}" &
   vemora_pid=$!
 }

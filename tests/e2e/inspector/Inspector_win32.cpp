@@ -10,6 +10,8 @@
 //   press ID                presses a button of the visible message box
 //   close HWND|CLASS        posts WM_CLOSE to the window
 //   post HWND|CLASS MSG [WPARAM [LPARAM]]   posts any message (numbers in decimal)
+//   locale                  the user's LANGID, the ANSI code page and the work area, as a
+//                           program started now sees them
 //   clipboard               prints the clipboard text
 //   clipboard-set TEXT      replaces the clipboard text
 //
@@ -241,6 +243,15 @@ int PostToWindow(int argc, char** argv)
     return PostMessageA(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 10)), wParam, lParam) ? 0 : 1;
 }
 
+int PrintLocale(int, char**)
+{
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    std::printf("langid=%u acp=%u workarea=%ld,%ld,%ld,%ld\n", static_cast<unsigned>(GetUserDefaultLangID()),
+                static_cast<unsigned>(GetACP()), work.left, work.top, work.right, work.bottom);
+    return 0;
+}
+
 int ReadClipboard(int, char**)
 {
     if (!OpenClipboard(nullptr))
@@ -285,7 +296,7 @@ struct Command {
 const Command commands[] = {
     {"windows", ListWindows},     {"text", ControlText},       {"message", MessageBoxText},
     {"press", PressButton},       {"close", CloseWindow},      {"post", PostToWindow},
-    {"clipboard", ReadClipboard},
+    {"locale", PrintLocale},      {"clipboard", ReadClipboard},
     {"clipboard-set", WriteClipboard},
 };
 
@@ -305,6 +316,6 @@ int main(int argc, char** argv)
         }
     }
     std::fprintf(stderr, "usage: vemora-inspector windows [CLASS] | text HWND ID | message | press ID | "
-                         "close HWND|CLASS | post HWND|CLASS MSG [WPARAM [LPARAM]] | clipboard | clipboard-set TEXT\n");
+                         "close HWND|CLASS | post HWND|CLASS MSG [WPARAM [LPARAM]] | locale | clipboard | clipboard-set TEXT\n");
     return 2;
 }
