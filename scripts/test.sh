@@ -72,5 +72,11 @@ wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
 build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
 
+# The real program under Wine, driven from outside on a display of its own, with
+# a wineserver of its own: the one above has read the other display's work area.
+echo "=== end-to-end"
+wineserver -k >/dev/null 2>&1 || true
+bash scripts/e2e.sh || status=1
+
 if [ $status -eq 0 ]; then echo "=== all tests passed"; else echo "=== FAILED"; fi
 exit $status

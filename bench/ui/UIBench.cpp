@@ -1,0 +1,84 @@
+// The two steps of the main window that the user waits for, over the software
+// window (the skin drawing into its layered surface, as the program's layered
+// appearance does before it hands the surface to the system): one frame of the
+// hover fade on the default cover, and a change to the default cover.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "CoverFaceMap.h"
+#include "core/Exception.h"
+#include "core/MessageBoxProvider.h"
+#include "cover/CoverManager.h"
+#include "settings/AppSettings.h"
+#include "ui/MainUIHost.h"
+#include "ui/SoftwareMainWindow.h"
+
+namespace {
+
+const std::string DefaultCover = std::string(VEMORA_SOURCE_DIR) + "/Covers/default/CoverDef.xml";
+
+class QuietHost : public MainUIHost, public MessageBoxProvider {
+public:
+    QuietHost()
+    {
+        settings.ResetToDefaults();
+        covers.Load(DefaultCover, 0);
+    }
+    AppSettings& GetAppSettings() override { return settings; }
+    CoverManager& GetCoverManager() override { return covers; }
+    MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
+    void ReportException(Exception* exception) override { exception->Delete(); }
+    void ShowCoverBrowser(bool) override {}
+    bool IsCoverBrowserVisible() override { return false; }
+    int DoMessageBox(int, int, int, int) override { return 1; }
+    int DoMessageBox(const char*, int, int, int) override { return 1; }
+
+    AppSettings settings;
+    CoverManager covers;
+};
+
+SurfacePoint ButtonPoint(const CoverFaceMap& face, int number)
+{
+    FacePoint point{0, 0};
+    face.FindItemPoint(face.GetButtonMapID(number), point);
+    return SurfacePoint{point.x, point.y};
+}
+
+// One timer tick of the fade per iteration. Every fifth tick the mouse goes to
+// the other button, outside the timing, so each tick draws a fade step of the
+// button coming in and of the one going out, as when the mouse crosses the keys.
+void BM_HoverFadeFrame(benchmark::State& state)
+{
+    QuietHost host;
+    SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
+    CoverFaceMap face(DefaultCover);
+    const SurfacePoint buttons[2] = {ButtonPoint(face, 1), ButtonPoint(face, 2)};
+    SoftwareUIController& controller = window.GetController();
+    controller.SetActive(true);
+    long tick = 0;
+    for (auto _ : state) {
+        if (tick++ % 5 == 0) {
+            state.PauseTiming();
+            controller.SetMousePosition(buttons[(tick / 5) % 2]);
+            window.GetManager().OnMouseMove();
+            state.ResumeTiming();
+        }
+        window.GetManager().OnTimer(0);
+    }
+}
+BENCHMARK(BM_HoverFadeFrame)->Unit(benchmark::kMicrosecond);
+
+// The cover manager loads the definition and the main window rebuilds its skin.
+void BM_CoverChange(benchmark::State& state)
+{
+    QuietHost host;
+    SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
+    for (auto _ : state)
+        host.covers.Load(DefaultCover, 0);
+}
+BENCHMARK(BM_CoverChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
