@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CoverWatch.h"
 #include "ui/DialogInfo.h"
 #include "ui/MainUIManager.h"
 #include "ui/VisibleFace.h"
@@ -10,6 +11,9 @@
 #include "win/WinVemoraApp.h"
 
 namespace {
+
+// Clear of the UI tasks' timer (WinSkinWindow's TimerID).
+const UINT_PTR CoverWatchTimerID = 200;
 
 SurfaceRect Surface(const RECT& r)
 {
@@ -90,10 +94,23 @@ LRESULT WinMainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
         if (DoCommand(LOWORD(wParam)))
             return 0;
         break;
+    case WM_TIMER:
+        // Not a UI task's timer: the skin window would hand it to the tasks.
+        if (wParam == CoverWatchTimerID) {
+            if (CoverWatch* watch = app.GetCoverWatch())
+                watch->Poll(GetTickCount());
+            return 0;
+        }
+        break;
     default:
         break;
     }
     return WinSkinWindow::WindowProc(window, message, wParam, lParam);
+}
+
+void WinMainWindow::StartCoverWatch()
+{
+    SetTimer(GetHWnd(), CoverWatchTimerID, CoverWatch::kPollMilliseconds, nullptr);
 }
 
 bool WinMainWindow::DoCommand(int commandID)

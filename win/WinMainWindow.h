@@ -12,6 +12,8 @@ public:
     explicit WinMainWindow(WinVemoraApp& app);
     ~WinMainWindow() override;
 
+    // Polls the application's cover watch from a timer of its own.
+    void StartCoverWatch();
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Null while there is none.

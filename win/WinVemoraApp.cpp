@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "settings/LangPackActivation.h"
 #include "win/CTovDlg.h"
+#include "win/WinClipboard.h"
 #include "win/WinDialogFactory.h"
 #include "win/WinMainWindow.h"
 #include "win/WinMessageBoxProvider.h"
@@ -100,6 +101,7 @@ WinVemoraApp::WinVemoraApp()
       quitPending(false)
 {
     runningApp = this;
+    SetClipboard(std::make_unique<WinClipboard>());
 }
 
 WinVemoraApp::~WinVemoraApp()
@@ -135,7 +137,12 @@ bool WinVemoraApp::StartUpWindows(int argumentCount, const char* const* argument
         DoMessageBox(IDS_MAIN_WINDOW_FAILED, kButtonsOK, kAlertError, kDefaultFirst);
         return false;
     }
-    return StartUp(argumentCount, arguments);
+    if (!StartUp(argumentCount, arguments))
+        return false;
+    // A cover author's edits are looked for from the main window's timer.
+    if (GetCoverWatch() && mainWindow)
+        mainWindow->StartCoverWatch();
+    return true;
 }
 
 bool WinVemoraApp::RegisterMainWindowClass()
