@@ -18,7 +18,7 @@ cd "$top"
 
 windows_build=${E2E_WINDOWS_BUILD:-build/windows}
 native_build=${E2E_NATIVE_BUILD:-build/native}
-out=build/e2e
+out=${E2E_OUT:-build/e2e}
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
 face="$native_build/tests/e2e/vemora-face"
 coverpreview="$native_build/tools/coverpreview/coverpreview"
@@ -49,7 +49,7 @@ while [ -e "/tmp/.X$display_number-lock" ]; do display_number=$((display_number 
 Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset -br >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display_number"
-export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="${E2E_WINEPREFIX:-$top/build/wineprefix}" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver_pid=""
 vemora_pid=""
 
@@ -238,6 +238,9 @@ run_scenario() {
 }
 
 . "$here/e2e-scenarios.sh"
+# Run only when named: the README's pictures and the release files.
+. "$here/e2e-pictures.sh"
+. "$here/e2e-release.sh"
 
 preview plain || { echo "e2e: the preview tool cannot draw $cover"; echo "0 passed, 1 failed"; exit 1; }
 park_pointer

@@ -13,7 +13,7 @@ sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
   libbenchmark-dev libexpat1-dev libpng-dev clang dpkg-dev locales)
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
-  xvfb xauth xdotool x11-apps x11-utils imagemagick)
+  xvfb xauth xdotool x11-apps x11-utils imagemagick nsis zip unzip)
 
 missing() { for p in "$@"; do dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || echo "$p"; done; }
 install_() {

@@ -78,5 +78,14 @@ echo "=== end-to-end"
 wineserver -k >/dev/null 2>&1 || true
 bash scripts/e2e.sh || status=1
 
+# The release files in their quick form (a zlib installer), installed and
+# removed again under Wine on a prefix of their own.
+echo "=== release files"
+if bash scripts/package.sh --quick; then
+  bash scripts/release-test.sh || status=1
+else
+  status=1
+fi
+
 if [ $status -eq 0 ]; then echo "=== all tests passed"; else echo "=== FAILED"; fi
 exit $status

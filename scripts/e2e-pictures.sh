@@ -1,0 +1,42 @@
+# The dialogs' pictures for the README, sourced by scripts/e2e.sh and run by
+# scripts/pictures.sh: each dialog opened from the context menu by its mnemonic
+# (the keymap editor from the preferences), cut from a screenshot of the display
+# into $E2E_PICTURES (default $out/pictures-readme).
+
+# dialog_line TITLE: the inspector's line of the visible dialog of that title.
+dialog_line() { inspect windows '#32770' | grep -F "title=\"$1\"" | grep 'visible=1' | head -n 1; }
+dialog_shown() { [ -n "$(dialog_line "$1")" ]; }
+dialog_gone() { [ -z "$(dialog_line "$1")" ]; }
+
+# picture_of TITLE FILE: waits for the dialog and saves its rectangle as FILE.png.
+picture_of() {
+  wait_until 10 dialog_shown "$1" || { fail "the dialog \"$1\" did not appear"; return 1; }
+  local line rect l t r b
+  line=$(dialog_line "$1")
+  rect=$(field rect "$line")
+  IFS=, read -r l t r b <<<"$rect"
+  # Controls paint after the window shows; the pointer rests on the dialog for focus.
+  xdotool mousemove $(((l + r) / 2)) $((t + 5))
+  sleep 1
+  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$pictures/$2.png" ||
+    fail "no screenshot of \"$1\""
+}
+# close_dialog TITLE: closes the dialog from outside and waits until it is gone.
+close_dialog() {
+  inspect close "$(field hwnd "$(dialog_line "$1")")"
+  wait_until 10 dialog_gone "$1" || fail "the dialog \"$1\" stayed open"
+}
+
+scenario_pictures() {
+  pictures=${E2E_PICTURES:-$out/pictures-readme}
+  mkdir -p "$pictures"
+  start_and_wait || return
+  context_menu a && picture_of "About Vemora" about && close_dialog "About Vemora"
+  context_menu t && picture_of "Cover Info" about-cover && close_dialog "Cover Info"
+  context_menu b && picture_of "Cover Browser - Vemora" cover-browser && close_dialog "Cover Browser - Vemora"
+  context_menu p && picture_of "Preferences" preferences || return
+  xdotool key alt+i
+  picture_of "Edit Keymap" keymap-editor && close_dialog "Edit Keymap"
+  close_dialog "Preferences"
+  stop
+}

@@ -1,0 +1,83 @@
+# The release files under Wine, sourced by scripts/e2e.sh and run by
+# scripts/release-test.sh on a prefix of their own: the zip holds exactly the
+# program's files, the silent installer puts them in place and the installed
+# program starts, the silent uninstaller takes back what it installed and
+# nothing of the user's.
+
+release_dir=${E2E_RELEASE_DIR:-$windows_build/release}
+release_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
+release_name=Vemora-$release_version
+installed="$WINEPREFIX/drive_c/Program Files/Vemora"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vemora.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vemora'
+# Shortcuts made under Wine would otherwise turn into menu entries of the Linux desktop.
+release_overrides="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+
+# The files a release carries, relative to its folder, sorted: the program, the
+# English pack, every shipped cover and keymap, the read-me and the licences.
+release_files() {
+  { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt
+    (cd "$top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
+}
+registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
+user_data() { find "$WINEPREFIX/drive_c/users" -path "*/Palvenor/Vemora/$1" 2>/dev/null | head -n 1; }
+
+scenario_release_zip() {
+  local zip="$release_dir/$release_name-win32.zip" listed
+  [ -f "$zip" ] || { fail "no $zip: run scripts/package.sh first"; return; }
+  check "the zip does not test sound" unzip -tq "$zip"
+  listed=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
+  [ "$listed" = "$(release_files | sed "s:^:$release_name/:")" ] ||
+    fail "the zip holds other files: $(diff <(release_files | sed "s:^:$release_name/:") - <<<"$listed" | grep '^[<>]' | tr '\n' ' ')"
+  unzip -q -o "$zip" -d "$dir" || { fail "the zip does not unpack"; return; }
+  local file
+  while read -r file; do
+    case $file in Vemora.exe|Licenses/*|ReadMe.txt) continue ;; esac
+    check "$file differs from the output folder's" cmp "$dir/$release_name/$file" "$windows_build/dist/$file"
+  done < <(release_files)
+  check "ReadMe.txt does not name version $release_version" grep -q "Vemora $release_version" "$dir/$release_name/ReadMe.txt"
+  check "the zip's expat licence is not expat's" grep -q 'Permission is hereby granted' "$dir/$release_name/Licenses/expat.txt"
+}
+
+# The installed program with the user's own settings, where an installed copy keeps them.
+start_installed() {
+  LANG=$locale LC_ALL=$locale WINEDLLOVERRIDES=$release_overrides \
+    wine 'C:\Program Files\Vemora\Vemora.exe' </dev/null >>"$dir/vemora.log" 2>&1 &
+  vemora_pid=$!
+  wait_until 20 main_visible || fail "the installed program's window did not appear"
+}
+
+scenario_release_install() {
+  local setup="$release_dir/$release_name-setup.exe" file
+  [ -f "$setup" ] || { fail "no $setup: run scripts/package.sh first"; return; }
+  [ ! -e "$installed" ] || { fail "$installed exists before the installation"; return; }
+  WINEDLLOVERRIDES=$release_overrides wine "$setup" /S </dev/null >"$dir/setup.log" 2>&1 ||
+    { fail "the silent installer failed"; return; }
+  while read -r file; do
+    check "$file is not installed" test -f "$installed/$file"
+  done < <(release_files)
+  check "Vemora.exe differs from the zip's" cmp "$installed/Vemora.exe" "$release_dir/stage/$release_name/Vemora.exe"
+  check "no uninstaller" test -f "$installed/Uninstall.exe"
+  check "no Start-menu entry" test -f "$start_menu"
+  check "the uninstaller is not registered" registered UninstallString 'Program Files\\Vemora\\Uninstall.exe'
+  check "the registration lacks version $release_version" registered DisplayVersion "$release_version"
+
+  start_installed || return
+  check "the installed program's title is \"$(field title "$(main_window)")\"" test "$(field title "$(main_window)")" = Vemora
+  stop
+  local settings_file; settings_file=$(user_data Setting.xml)
+  [ -n "$settings_file" ] || { fail "the installed program saved no settings in the user's folder"; return; }
+  # A keymap of the user's own, which the uninstaller must leave alone.
+  mkdir -p "$(dirname "$settings_file")/UserKeymaps"
+  cp "$installed/Keymaps/UsQWERTY.vmkxw" "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
+  cp "$settings_file" "$dir/Setting-before.xml"
+
+  # The uninstaller copies itself away and returns at once, so its work is waited for.
+  WINEDLLOVERRIDES=$release_overrides wine 'C:\Program Files\Vemora\Uninstall.exe' /S </dev/null >"$dir/uninstall.log" 2>&1 ||
+    fail "the silent uninstaller failed"
+  wait_until 30 test ! -e "$installed" || fail "the program folder is left: $(cd "$installed" 2>/dev/null && find . -type f | tr '\n' ' ')"
+  check "the Start-menu entry is left" test ! -e "$start_menu"
+  check "the uninstaller is still registered" bash -c "! WINEDLLOVERRIDES='$release_overrides' wine reg query '$uninstall_key' >/dev/null 2>&1"
+  check "the user's settings are gone or changed" cmp "$settings_file" "$dir/Setting-before.xml"
+  check "the user's keymap is gone" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
+}
