@@ -8,18 +8,18 @@ dialog_line() { inspect windows '#32770' | grep -F "title=\"$1\"" | grep 'visibl
 dialog_shown() { [ -n "$(dialog_line "$1")" ]; }
 dialog_gone() { [ -z "$(dialog_line "$1")" ]; }
 
-# picture_of TITLE FILE: waits for the dialog and saves its rectangle as FILE.png.
+# picture_of TITLE FILE: waits for the dialog and saves its X window as FILE.png.
+# Without a window manager the X window is the client area: there is no frame to draw.
 picture_of() {
   wait_until 10 dialog_shown "$1" || { fail "the dialog \"$1\" did not appear"; return 1; }
-  local line rect l t r b
-  line=$(dialog_line "$1")
-  rect=$(field rect "$line")
-  IFS=, read -r l t r b <<<"$rect"
+  local window
+  window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || { fail "the dialog \"$1\" has no X window"; return 1; }
   # Controls paint after the window shows; the pointer rests on the dialog for focus.
-  xdotool mousemove $(((l + r) / 2)) $((t + 5))
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + 3))
   sleep 1
-  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$pictures/$2.png" ||
-    fail "no screenshot of \"$1\""
+  import -window "$window" "$pictures/$2.png" || fail "no screenshot of \"$1\""
 }
 # close_dialog TITLE: closes the dialog from outside and waits until it is gone.
 close_dialog() {
