@@ -15,5 +15,7 @@ mkdir -p build/release-test
 cp -a build/wineprefix "$prefix" || exit 1
 E2E_WINEPREFIX="$top/$prefix" E2E_OUT=build/release-test/e2e bash scripts/e2e.sh release_zip release_install
 status=$?
+# The prefix's wineserver writes the registry as it ends.
+WINEPREFIX="$top/$prefix" wineserver -w 2>/dev/null || true
 rm -rf "$prefix"
 exit $status
