@@ -11,7 +11,7 @@ namespace {
 const COLORREF kBackground = RGB(0xFF, 0xFF, 0xFF);
 const COLORREF kText = RGB(0x00, 0x40, 0x80);
 const char kProduct[] = "Vemora for Windows";
-const char kCopyright[] = "Copyright (C) 2024 Palvenor";
+const char kCopyright[] = "Copyright (C) 2026 Palvenor";
 
 }  // namespace
 
