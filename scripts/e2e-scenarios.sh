@@ -322,7 +322,6 @@ scenario_gdi_menus() {
 }
 # The preferences dialog asks for this reload after its settings were accepted.
 scenario_cover_reload() {
-  expected_failure "after a cover reload (message 1125) the window shows nothing and takes no right click"
   stderr_log="$dir/gdi.log"
   WINEDEBUG=+gdi start_and_wait || return
   gdi_rounds reload_round

@@ -272,6 +272,21 @@ TEST_F(WinMainWindowTest, TheContextMenuShowsTheManagersItemStates)
     DestroyMenu(menu);
 }
 
+bool HasExStyle(HWND window, DWORD bits)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & bits) != 0;
+}
+
+TEST_F(WinMainWindowTest, AReloadedCoverLeavesTheWindowLayered)
+{
+    // The old face's appearance made the window plain after the new one was made: nothing showed.
+    PostMessageA(Handle(), WinSkinWindow::ReloadCoverMessage, 0, 0);
+    PumpApp(*app);
+    EXPECT_TRUE(HasExStyle(Handle(), WS_EX_LAYERED));
+    RECT face;
+    EXPECT_TRUE(window->GetVisibleFace(face));
+}
+
 TEST_F(WinMainWindowTest, AFaceSavedOnAMonitorThatIsGoneComesBackIntoTheWorkArea)
 {
     RECT work;
