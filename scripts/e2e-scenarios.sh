@@ -129,7 +129,6 @@ scenario_hover() {
 
 # Always on top and the lock, both from the context menu, both kept by a restart.
 scenario_topmost() {
-  expected_failure "the menu's Always on top saves the setting, but the running window never gets WS_EX_TOPMOST"
   start_and_wait || return
   check "the window starts topmost" is_topmost 0
   context_menu o

@@ -101,6 +101,8 @@ private:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool appearanceHandled,
                           LRESULT appearanceResult);
     LRESULT OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The tooltip owned by the window, active; none when it cannot be made.
+    void CreateToolTip(HWND window);
     void RelayToToolTip(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     WinCCSAppearance* GetAppearance() const;
     void DisposeManager();

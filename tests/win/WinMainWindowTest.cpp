@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -275,6 +278,26 @@ TEST_F(WinMainWindowTest, TheContextMenuShowsTheManagersItemStates)
 bool HasExStyle(HWND window, DWORD bits)
 {
     return (GetWindowLongA(window, GWL_EXSTYLE) & bits) != 0;
+}
+
+TEST_F(WinMainWindowTest, AlwaysOnTopFromTheMenuTurnsTheRunningWindowTopmostAndBack)
+{
+    // The owned tooltip kept the window from becoming topmost under Wine; only the setting changed.
+    window->SetToolTipText("tip");
+    for (bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        PostMessageA(Handle(), WM_COMMAND, IDM_ALWAYS_ON_TOP, 0);
+        PumpApp(*app);
+        EXPECT_EQ(onTop, HasExStyle(Handle(), WS_EX_TOPMOST));
+        EXPECT_EQ(onTop, app->GetAppSettings().IsMainWindowAlwaysOnTop());
+        ASSERT_NE(nullptr, window->GetToolTip());
+        EXPECT_EQ(Handle(), GetWindow(window->GetToolTip(), GW_OWNER));
+        TTTOOLINFOA tool = {};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.hwnd = Handle();
+        tool.uId = WinSkinWindow::ToolTipID;
+        EXPECT_TRUE(SendMessageA(window->GetToolTip(), TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+    }
 }
 
 TEST_F(WinMainWindowTest, AReloadedCoverLeavesTheWindowLayered)
