@@ -216,10 +216,7 @@ minimize_and_close() {
   wait_until 5 is_minimized 1 || fail "Minimize did not minimize the window"
   inspect close VemoraMainWindowClass
 }
-scenario_close_minimized() {
-  expected_failure "Wine's GetWindowPlacement answers in screen coordinates, so adding the work area's top saves a y 40 pixels too far down"
-  close_and_check minimize_and_close
-}
+scenario_close_minimized() { close_and_check minimize_and_close; }
 
 # message_is TEXT: the visible message box says TEXT (in full or as its start).
 message_is() {

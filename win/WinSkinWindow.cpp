@@ -16,7 +16,6 @@
 #include "win/CTovDlg.h"
 #include "win/WinCCSAppearance.h"
 #include "win/WinVemoraApp.h"
-#include "win/WinWindowBounds.h"
 
 namespace {
 
@@ -144,6 +143,7 @@ LRESULT WinSkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (appearance)
         appearanceHandled = appearance->HandleMessage(window, message, wParam, lParam, appearanceResult);
     mousePositionValid = false;
+    normalBounds.Track(window, message);
     try {
         if (IsRelayedToToolTip(message))
             RelayToToolTip(window, message, wParam, lParam);
@@ -317,7 +317,7 @@ void WinSkinWindow::GetMouseScreenPosition(SurfacePoint& position)
 
 void WinSkinWindow::GetWindowBounds(SurfaceRect& bounds)
 {
-    GetNormalWindowBounds(GetHWnd(), bounds);
+    normalBounds.Get(GetHWnd(), bounds);
 }
 
 void WinSkinWindow::MoveWindowTo(const SurfacePoint& position)

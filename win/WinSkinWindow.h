@@ -13,6 +13,7 @@
 #include "ui/UIController.h"
 #include "win/CTovWnd.h"
 #include "win/WinMessageFilter.h"
+#include "win/WinWindowBounds.h"
 
 class CTovDlg;
 class Exception;
@@ -116,4 +117,5 @@ private:
     int captureCount;
     int timerStartCount;
     int timerPeriod;
+    WinNormalBounds normalBounds;
 };

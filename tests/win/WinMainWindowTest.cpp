@@ -310,6 +310,43 @@ TEST_F(WinMainWindowTest, AReloadedCoverLeavesTheWindowLayered)
     EXPECT_TRUE(window->GetVisibleFace(face));
 }
 
+// A work area of its own for one test, the old one given back after it.
+class WorkAreaScope {
+public:
+    explicit WorkAreaScope(RECT area)
+    {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &old, 0);
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0);
+    }
+    ~WorkAreaScope() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &old, 0); }
+    WorkAreaScope(const WorkAreaScope&) = delete;
+    WorkAreaScope& operator=(const WorkAreaScope&) = delete;
+
+private:
+    RECT old = {0, 0, 0, 0};
+};
+
+TEST_F(WinMainWindowTest, AWindowClosedWhileMinimizedBelowAPanelSavesWhereItStood)
+{
+    // Wine gives the placement in screen coordinates: adding the work area's top saved a y 40 too far down.
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    WorkAreaScope panel(RECT{screen.left, screen.top + 40, screen.right, screen.bottom});
+    SurfacePoint expected = MoveTo(240, 180);
+    ShowWindow(Handle(), SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(Handle()));
+    SurfaceRect bounds;
+    window->GetWindowBounds(bounds);
+    const SurfacePoint& base = manager->GetBasePoint();
+    EXPECT_EQ(expected.x, bounds.left + base.x);
+    EXPECT_EQ(expected.y, bounds.top + base.y);
+    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpApp(*app));
+    AppSettings saved;
+    saved.Load(Path(settingsFile));
+    EXPECT_EQ(expected.x, saved.GetLastMainWindowX());
+    EXPECT_EQ(expected.y, saved.GetLastMainWindowY());
+}
+
 TEST_F(WinMainWindowTest, AFaceSavedOnAMonitorThatIsGoneComesBackIntoTheWorkArea)
 {
     RECT work;
