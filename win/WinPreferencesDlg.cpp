@@ -109,6 +109,8 @@ void WinPreferencesDlg::OnInitDialog(HWND window)
     for (const Slider& slider : kSliders) {
         SendDlgItemMessageA(window, slider.id, TBM_SETRANGE, TRUE, MAKELPARAM(slider.low, slider.high));
         SendDlgItemMessageA(window, slider.id, TBM_SETPAGESIZE, 0, slider.page);
+        // A tick a page: the automatic tick of every unit turns 230 opacity steps into a solid bar.
+        SendDlgItemMessageA(window, slider.id, TBM_SETTICFREQ, slider.page, 0);
         SendDlgItemMessageA(window, slider.id, TBM_SETBUDDY, TRUE,
                             reinterpret_cast<LPARAM>(GetDlgItem(window, slider.lowBuddy)));
         SendDlgItemMessageA(window, slider.id, TBM_SETBUDDY, FALSE,
