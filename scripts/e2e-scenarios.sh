@@ -129,7 +129,6 @@ scenario_hover() {
 
 # Always on top and the lock, both from the context menu, both kept by a restart.
 scenario_topmost() {
-  expected_failure "the menu's Always on top saves the setting, but the running window never gets WS_EX_TOPMOST"
   start_and_wait || return
   check "the window starts topmost" is_topmost 0
   context_menu o
@@ -217,10 +216,7 @@ minimize_and_close() {
   wait_until 5 is_minimized 1 || fail "Minimize did not minimize the window"
   inspect close VemoraMainWindowClass
 }
-scenario_close_minimized() {
-  expected_failure "Wine's GetWindowPlacement answers in screen coordinates, so adding the work area's top saves a y 40 pixels too far down"
-  close_and_check minimize_and_close
-}
+scenario_close_minimized() { close_and_check minimize_and_close; }
 
 # message_is TEXT: the visible message box says TEXT (in full or as its start).
 message_is() {
@@ -322,7 +318,6 @@ scenario_gdi_menus() {
 }
 # The preferences dialog asks for this reload after its settings were accepted.
 scenario_cover_reload() {
-  expected_failure "after a cover reload (message 1125) the window shows nothing and takes no right click"
   stderr_log="$dir/gdi.log"
   WINEDEBUG=+gdi start_and_wait || return
   gdi_rounds reload_round

@@ -8,7 +8,6 @@
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
 #include "win/WinVemoraApp.h"
-#include "win/WinWindowBounds.h"
 
 namespace {
 
@@ -60,6 +59,7 @@ void WinCoverBrowser::Guarded(Action action)
 
 LRESULT WinCoverBrowser::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    normalBounds.Track(window, message);
     switch (message) {
     case WM_INITDIALOG: {
         WinDialog::WindowProc(window, message, wParam, lParam);
@@ -155,7 +155,7 @@ HWND WinCoverBrowser::GetList() const
 
 void WinCoverBrowser::GetBrowserBounds(SurfaceRect& bounds)
 {
-    GetNormalWindowBounds(GetHWnd(), bounds);
+    normalBounds.Get(GetHWnd(), bounds);
 }
 
 void WinCoverBrowser::ClearCoverList()

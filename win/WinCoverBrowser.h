@@ -6,6 +6,7 @@
 
 #include "ui/CoverBrowser.h"
 #include "win/WinDialog.h"
+#include "win/WinWindowBounds.h"
 
 class WinVemoraApp;
 
@@ -34,4 +35,5 @@ private:
     WinVemoraApp& app;
     HICON smallIcon = nullptr;
     HICON largeIcon = nullptr;
+    WinNormalBounds normalBounds;
 };

@@ -5,10 +5,32 @@
 
 namespace {
 
+// How many layered appearances live on the window: a new face's appearance is
+// made before the shown one goes, so only the last one to go makes it plain.
+const char kLayeredUsers[] = "VemoraLayeredAppearances";
+
 void SetLayeredStyle(HWND window, bool layered)
 {
     LONG style = GetWindowLongA(window, GWL_EXSTYLE);
     SetWindowLongA(window, GWL_EXSTYLE, layered ? style | WS_EX_LAYERED : style & ~WS_EX_LAYERED);
+}
+
+void AddLayeredUser(HWND window)
+{
+    INT_PTR users = reinterpret_cast<INT_PTR>(GetPropA(window, kLayeredUsers));
+    SetPropA(window, kLayeredUsers, reinterpret_cast<HANDLE>(users + 1));
+    SetLayeredStyle(window, true);
+}
+
+void RemoveLayeredUser(HWND window)
+{
+    INT_PTR users = reinterpret_cast<INT_PTR>(GetPropA(window, kLayeredUsers)) - 1;
+    if (users > 0) {
+        SetPropA(window, kLayeredUsers, reinterpret_cast<HANDLE>(users));
+        return;
+    }
+    RemovePropA(window, kLayeredUsers);
+    SetLayeredStyle(window, false);
 }
 
 }  // namespace
@@ -19,13 +41,13 @@ WinLayeredAppearance::WinLayeredAppearance(WinLayeredWindowAPI& api, HWND window
                        SkinAppearanceOptions::ClampOpacity(options.opacity)),
       api(api), updatePending(false), heldWhileMinimized(false)
 {
-    SetLayeredStyle(window, true);
+    AddLayeredUser(window);
 }
 
 WinLayeredAppearance::~WinLayeredAppearance()
 {
     if (IsWindow(GetWindow()))
-        SetLayeredStyle(GetWindow(), false);
+        RemoveLayeredUser(GetWindow());
 }
 
 bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result)

@@ -15,7 +15,7 @@ public:
     // Makes window layered. api is borrowed and lives for the whole run. The
     // opacity is held to SkinAppearanceOptions' range, whoever built the options.
     WinLayeredAppearance(WinLayeredWindowAPI& api, HWND window, const SkinAppearanceOptions& options);
-    // Makes the window plain again.
+    // Makes the window plain again unless another layered appearance lives on it.
     ~WinLayeredAppearance() override;
 
     bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

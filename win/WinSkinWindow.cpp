@@ -16,7 +16,6 @@
 #include "win/CTovDlg.h"
 #include "win/WinCCSAppearance.h"
 #include "win/WinVemoraApp.h"
-#include "win/WinWindowBounds.h"
 
 namespace {
 
@@ -144,6 +143,7 @@ LRESULT WinSkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (appearance)
         appearanceHandled = appearance->HandleMessage(window, message, wParam, lParam, appearanceResult);
     mousePositionValid = false;
+    normalBounds.Track(window, message);
     try {
         if (IsRelayedToToolTip(message))
             RelayToToolTip(window, message, wParam, lParam);
@@ -215,11 +215,7 @@ LRESULT WinSkinWindow::OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM
 {
     if (DefaultWindowProc(window, message, wParam, lParam) == -1)
         return -1;
-    toolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, app.GetProgramModule(),
-                              nullptr);
-    if (toolTip)
-        SendMessageA(toolTip, TTM_ACTIVATE, TRUE, 0);
+    CreateToolTip(window);
     DisposeManager();
     try {
         uiManager = CreateUIManager();
@@ -229,6 +225,15 @@ LRESULT WinSkinWindow::OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     app.InstallMessageFilter(this);
     return 0;
+}
+
+void WinSkinWindow::CreateToolTip(HWND window)
+{
+    toolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, app.GetProgramModule(),
+                              nullptr);
+    if (toolTip)
+        SendMessageA(toolTip, TTM_ACTIVATE, TRUE, 0);
 }
 
 void WinSkinWindow::RelayToToolTip(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -312,7 +317,7 @@ void WinSkinWindow::GetMouseScreenPosition(SurfacePoint& position)
 
 void WinSkinWindow::GetWindowBounds(SurfaceRect& bounds)
 {
-    GetNormalWindowBounds(GetHWnd(), bounds);
+    normalBounds.Get(GetHWnd(), bounds);
 }
 
 void WinSkinWindow::MoveWindowTo(const SurfacePoint& position)
@@ -467,7 +472,18 @@ void WinSkinWindow::SetToolTipText(const std::string& text)
 
 void WinSkinWindow::SetAlwaysOnTop(bool onTop)
 {
-    SetWindowPos(GetHWnd(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND window = GetHWnd();
+    SetWindowPos(window, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (!onTop || !toolTip || (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return;
+    // Wine puts the owner right after its owned tooltip instead of among the
+    // topmost windows, so it stays plain while it owns one: the tooltip is made
+    // again once the window stands on top.
+    DestroyWindow(toolTip);
+    toolTip = nullptr;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    CreateToolTip(window);
+    SetToolTipText(std::string(toolTipText));
 }
 
 void WinSkinWindow::StartTimer(int index, int milliseconds)

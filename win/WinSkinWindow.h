@@ -13,6 +13,7 @@
 #include "ui/UIController.h"
 #include "win/CTovWnd.h"
 #include "win/WinMessageFilter.h"
+#include "win/WinWindowBounds.h"
 
 class CTovDlg;
 class Exception;
@@ -101,6 +102,8 @@ private:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool appearanceHandled,
                           LRESULT appearanceResult);
     LRESULT OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The tooltip owned by the window, active; none when it cannot be made.
+    void CreateToolTip(HWND window);
     void RelayToToolTip(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     WinCCSAppearance* GetAppearance() const;
     void DisposeManager();
@@ -114,4 +117,5 @@ private:
     int captureCount;
     int timerStartCount;
     int timerPeriod;
+    WinNormalBounds normalBounds;
 };

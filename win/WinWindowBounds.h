@@ -5,4 +5,16 @@
 
 #include "bitmap/SurfaceGeometry.h"
 
-void GetNormalWindowBounds(HWND window, SurfaceRect& bounds);
+class WinNormalBounds {
+public:
+    WinNormalBounds();
+
+    // Offered every message of the window: notes where it stands while it is
+    // neither minimized nor maximized.
+    void Track(HWND window, UINT message);
+    void Get(HWND window, SurfaceRect& bounds) const;
+
+private:
+    RECT normal;
+    bool known;
+};

@@ -242,6 +242,28 @@ TEST_F(WinAppearanceTest, OpacityOutsideTheShownRangeIsHeldToItAndTheStyleIsUndo
     }
 }
 
+TEST_F(WinAppearanceTest, TheWindowStaysLayeredUntilItsLastLayeredAppearanceGoes)
+{
+    // A new face's appearance is made before the old one goes; the old one made the window plain and nothing showed.
+    auto layered = [this] { return (GetWindowLongA(host.GetHWnd(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; };
+    std::unique_ptr<WinLayeredAppearance> next;
+    {
+        WinLayeredAppearance shown(api, host.GetHWnd(), Options(0, 255));
+        next.reset(new WinLayeredAppearance(api, host.GetHWnd(), Options(0, 200)));
+    }
+    EXPECT_TRUE(layered());
+    host.appearance = next.get();
+    ASSERT_TRUE(skin->SetAppearance(next.get()));
+    skin->DrawPart(0, 1);
+    Pump();
+    ASSERT_EQ(1u, api.shown.size());
+    EXPECT_TRUE(api.lastResult);
+    skin->SetAppearance(nullptr);
+    host.appearance = nullptr;
+    next.reset();
+    EXPECT_FALSE(layered());
+}
+
 TEST_F(WinAppearanceTest, TheLayeredAppearanceIsChosenWhenTheSystemHasIt)
 {
     std::unique_ptr<WinCCSAppearance> layered(WinCCSAppearance::Create(api, host.GetHWnd(), Options(0, 0)));

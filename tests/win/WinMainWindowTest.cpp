@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -270,6 +273,78 @@ TEST_F(WinMainWindowTest, TheContextMenuShowsTheManagersItemStates)
         EXPECT_FALSE(item.fState & MFS_GRAYED);
     }
     DestroyMenu(menu);
+}
+
+bool HasExStyle(HWND window, DWORD bits)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & bits) != 0;
+}
+
+TEST_F(WinMainWindowTest, AlwaysOnTopFromTheMenuTurnsTheRunningWindowTopmostAndBack)
+{
+    // The owned tooltip kept the window from becoming topmost under Wine; only the setting changed.
+    window->SetToolTipText("tip");
+    for (bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        PostMessageA(Handle(), WM_COMMAND, IDM_ALWAYS_ON_TOP, 0);
+        PumpApp(*app);
+        EXPECT_EQ(onTop, HasExStyle(Handle(), WS_EX_TOPMOST));
+        EXPECT_EQ(onTop, app->GetAppSettings().IsMainWindowAlwaysOnTop());
+        ASSERT_NE(nullptr, window->GetToolTip());
+        EXPECT_EQ(Handle(), GetWindow(window->GetToolTip(), GW_OWNER));
+        TTTOOLINFOA tool = {};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.hwnd = Handle();
+        tool.uId = WinSkinWindow::ToolTipID;
+        EXPECT_TRUE(SendMessageA(window->GetToolTip(), TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+    }
+}
+
+TEST_F(WinMainWindowTest, AReloadedCoverLeavesTheWindowLayered)
+{
+    // The old face's appearance made the window plain after the new one was made: nothing showed.
+    PostMessageA(Handle(), WinSkinWindow::ReloadCoverMessage, 0, 0);
+    PumpApp(*app);
+    EXPECT_TRUE(HasExStyle(Handle(), WS_EX_LAYERED));
+    RECT face;
+    EXPECT_TRUE(window->GetVisibleFace(face));
+}
+
+// A work area of its own for one test, the old one given back after it.
+class WorkAreaScope {
+public:
+    explicit WorkAreaScope(RECT area)
+    {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &old, 0);
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0);
+    }
+    ~WorkAreaScope() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &old, 0); }
+    WorkAreaScope(const WorkAreaScope&) = delete;
+    WorkAreaScope& operator=(const WorkAreaScope&) = delete;
+
+private:
+    RECT old = {0, 0, 0, 0};
+};
+
+TEST_F(WinMainWindowTest, AWindowClosedWhileMinimizedBelowAPanelSavesWhereItStood)
+{
+    // Wine gives the placement in screen coordinates: adding the work area's top saved a y 40 too far down.
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    WorkAreaScope panel(RECT{screen.left, screen.top + 40, screen.right, screen.bottom});
+    SurfacePoint expected = MoveTo(240, 180);
+    ShowWindow(Handle(), SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(Handle()));
+    SurfaceRect bounds;
+    window->GetWindowBounds(bounds);
+    const SurfacePoint& base = manager->GetBasePoint();
+    EXPECT_EQ(expected.x, bounds.left + base.x);
+    EXPECT_EQ(expected.y, bounds.top + base.y);
+    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpApp(*app));
+    AppSettings saved;
+    saved.Load(Path(settingsFile));
+    EXPECT_EQ(expected.x, saved.GetLastMainWindowX());
+    EXPECT_EQ(expected.y, saved.GetLastMainWindowY());
 }
 
 TEST_F(WinMainWindowTest, AFaceSavedOnAMonitorThatIsGoneComesBackIntoTheWorkArea)
