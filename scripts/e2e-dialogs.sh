@@ -157,9 +157,10 @@ scenario_cover_apply() {
   local size; size=$(graphite_size) || { fail "the graphite cover has no size"; return; }
   start_and_wait || return
   context_menu b && open_dialog browser "Cover Browser - Vemora" || return
-  # The list view's items do not cross processes: the last one is picked by keys.
+  # The list view's items do not cross processes: the graphite cover, first of the
+  # list (the browser lists the covers in reverse order), is picked by keys.
   click_control "$browser" 1002
-  xdotool key End
+  xdotool key Home
   inspect click "$browser" 1001
   wait_until 10 size_is "$size" || { window_rect; fail "the face is $((right - left))x$((bottom - top)) after Apply, not $size"; }
   close_dialog "Cover Browser - Vemora"
@@ -229,7 +230,7 @@ face_is_crop() { shot face && face_crop now && [ "$(compare -metric AE "$dir/now
 scenario_cover_watch() {
   local folder="$dir/cover"
   cp -r "$app/Covers/default" "$folder"
-  write_settings baseFolder "$(winpath "$dir")" lastCoverDef cover/CoverDef.xml
+  write_settings baseFolder "$(winpath "$(cd "$dir" && pwd)")" lastCoverDef cover/CoverDef.xml
   start_and_wait --watch-cover || return
   park_pointer
   wait_until 5 face_shows_start || { fail "the copied cover does not show as the default: $(matches decimal-active plain)"; return; }
@@ -240,7 +241,9 @@ scenario_cover_watch() {
     fail "the changed face does not settle"
   rm "$folder/active.bmp"
   message_is "Failed to load the bitmap file."
-  check "the face changed after a failed reload" face_is_crop changed
+  # The face shows inactive while the box has the focus.
+  wait_until 5 eval '! message_shown' || fail "the message box stayed after OK"
+  wait_until 5 face_is_crop changed || fail "the face changed after a failed reload"
   touch "$folder/CoverDef.xml"
   # Silence cannot be waited on: the watch reloads half a second after a change.
   check "the same fault was reported twice" eval '! wait_until 3 message_shown'
