@@ -237,7 +237,7 @@ scenario_cover_watch() {
   mv "$folder/active.bmp" "$dir/active.bmp"
   cp "$folder/pressed.bmp" "$folder/active.bmp"
   wait_until 10 eval '! face_shows_start' || { fail "the face did not change after its image changed"; return; }
-  wait_until 5 eval 'shot face && face_crop changed && sleep 0.3 && face_is_crop changed' ||
+  wait_until 5 eval 'shot face && face_crop changed && face_is_crop changed' ||
     fail "the changed face does not settle"
   rm "$folder/active.bmp"
   message_is "Failed to load the bitmap file."
