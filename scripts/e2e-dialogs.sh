@@ -6,10 +6,23 @@
 all_scenarios+=(dialogs_open keymap_duplicate_and_edit keymap_cancel_asks keymap_program_read_only
   keymap_delete_active cover_apply opacity_slider copy paste cover_watch)
 
+# Control numbers of core/ResourceID.h and of the system.
 IDOK=1
 IDCANCEL=2
 IDYES=6
 IDNO=7
+COVER_APPLY=1001
+COVER_LIST=1002
+KEYMAP_NAME=1005
+OPACITY_SLIDER=1015
+KEYMAP_COMBO=1022
+KEYMAP_EDIT=1023
+KEYMAP_DUPLICATE=1024
+KEYMAP_DELETE=1025
+FUNCTION_LIST=1026
+CURRENT_KEY_LIST=1027
+ASSIGN_KEY=1028
+KEY_CAPTURE=1031
 
 # The user folder is the prefix's, shared by every scenario: each takes away the
 # keymaps it made there.
@@ -44,16 +57,16 @@ click_control() {
 
 open_preferences() { context_menu p && open_dialog prefs Preferences; }
 open_editor() {
-  inspect click "$prefs" 1023
+  inspect click "$prefs" $KEYMAP_EDIT
   open_dialog editor "Edit Keymap"
 }
 # duplicate_and_edit: the keymap in use duplicated in the preferences, the copy
 # opened in the editor.
 duplicate_and_edit() {
   open_preferences || return 1
-  inspect click "$prefs" 1024
-  wait_until 5 selected_is "$prefs" 1022 "US keyboard (QWERTY) (Copy)" ||
-    { fail "the copy is not selected after Duplicate: \"$(selected_item "$prefs" 1022)\""; return 1; }
+  inspect click "$prefs" $KEYMAP_DUPLICATE
+  wait_until 5 selected_is "$prefs" $KEYMAP_COMBO "US keyboard (QWERTY) (Copy)" ||
+    { fail "the copy is not selected after Duplicate: \"$(selected_item "$prefs" $KEYMAP_COMBO)\""; return 1; }
   open_editor
 }
 
@@ -70,21 +83,21 @@ scenario_dialogs_open() {
   stop
 }
 
-scenario_keymap_duplicate_and_edit() {
-  remember_user_keymaps
+scenario_keymap_duplicate_and_edit() { remember_user_keymaps; keymap_duplicate_and_edit; forget_new_user_keymaps; }
+keymap_duplicate_and_edit() {
   start_and_wait || return
   duplicate_and_edit || return
-  check "the copy's name is read-only" control_is "$editor" 1005 readonly 0
-  inspect settext "$editor" 1005 "E2E keys"
-  local nine; nine=$(item_index "$editor" 1026 "9 Button")
+  check "the copy's name is read-only" control_is "$editor" $KEYMAP_NAME readonly 0
+  inspect settext "$editor" $KEYMAP_NAME "E2E keys"
+  local nine; nine=$(item_index "$editor" $FUNCTION_LIST "9 Button")
   [ -n "$nine" ] || { fail "the function list has no \"9 Button\""; return; }
-  inspect select "$editor" 1026 "$nine"
-  click_control "$editor" 1031
+  inspect select "$editor" $FUNCTION_LIST "$nine"
+  click_control "$editor" $KEY_CAPTURE
   xdotool key q
-  wait_until 5 eval '[ -n "$(control_field "$editor" 1031 text)" ]' || fail "the key field took no key"
-  local key; key=$(control_field "$editor" 1031 text)
-  inspect click "$editor" 1028
-  wait_until 5 eval '[ -n "$(item_index "$editor" 1027 "$key")" ]' || fail "Assign did not list \"$key\" for \"9 Button\""
+  wait_until 5 eval '[ -n "$(control_field "$editor" $KEY_CAPTURE text)" ]' || fail "the key field took no key"
+  local key; key=$(control_field "$editor" $KEY_CAPTURE text)
+  inspect click "$editor" $ASSIGN_KEY
+  wait_until 5 eval '[ -n "$(item_index "$editor" $CURRENT_KEY_LIST "$key")" ]' || fail "Assign did not list \"$key\" for \"9 Button\""
   inspect click "$editor" $IDOK
   wait_until 5 dialog_gone "Edit Keymap" || fail "the editor stayed open after OK"
   inspect click "$prefs" $IDOK
@@ -95,14 +108,13 @@ scenario_keymap_duplicate_and_edit() {
   check "the copy was not saved under UserKeymaps (new: \"$saved\")" grep -q '<title>E2E keys</title>' "$user_keymaps/$saved"
   check "keymapFile is \"$(setting keymapFile)\", not the copy" has_setting keymapFile "\${UserKeymaps}/$saved"
   stop
-  forget_new_user_keymaps
 }
 
-scenario_keymap_cancel_asks() {
-  remember_user_keymaps
+scenario_keymap_cancel_asks() { remember_user_keymaps; keymap_cancel_asks; forget_new_user_keymaps; }
+keymap_cancel_asks() {
   start_and_wait || return
   duplicate_and_edit || return
-  inspect settext "$editor" 1005 "E2E changed"
+  inspect settext "$editor" $KEYMAP_NAME "E2E changed"
   inspect click "$editor" $IDCANCEL
   wait_until 5 message_shown || { fail "Cancel after a change did not ask"; return; }
   check "the question is not \"$(field text "$(inspect message)")\"" \
@@ -116,16 +128,15 @@ scenario_keymap_cancel_asks() {
   check "the discarded name was saved" eval '! grep -q "E2E changed" "$user_keymaps"/*'
   close_dialog Preferences
   stop
-  forget_new_user_keymaps
 }
 
 scenario_keymap_program_read_only() {
   start_and_wait || return
   open_preferences || return
-  check "the program keymap is not the one selected" selected_is "$prefs" 1022 "US keyboard (QWERTY)"
+  check "the program keymap is not the one selected" selected_is "$prefs" $KEYMAP_COMBO "US keyboard (QWERTY)"
   open_editor || return
   check "OK is enabled for a program keymap" control_is "$editor" $IDOK enabled 0
-  check "the name of a program keymap is editable" control_is "$editor" 1005 readonly 1
+  check "the name of a program keymap is editable" control_is "$editor" $KEYMAP_NAME readonly 1
   inspect click "$editor" $IDCANCEL
   wait_until 5 dialog_gone "Edit Keymap" || fail "Cancel did not close the untouched editor"
   check "Cancel without changes asked" eval '! message_shown'
@@ -133,22 +144,21 @@ scenario_keymap_program_read_only() {
   stop
 }
 
-scenario_keymap_delete_active() {
-  remember_user_keymaps
+scenario_keymap_delete_active() { remember_user_keymaps; keymap_delete_active; forget_new_user_keymaps; }
+keymap_delete_active() {
   local name=E2EActive.vmkxw
   sed 's:<title>.*</title>:<title>E2E active</title>:' "$app/Keymaps/UsQWERTY.vmkxw" >"$user_keymaps/$name"
   user_keymaps_before=$(echo "$user_keymaps_before" | grep -v "^$name\$")
   write_settings keymapFile "\${UserKeymaps}/$name"
   start_and_wait || return
   open_preferences || return
-  check "the active user keymap is not selected" selected_is "$prefs" 1022 "E2E active"
-  check "Delete is disabled for a user keymap" control_is "$prefs" 1025 enabled 1
-  inspect click "$prefs" 1025
+  check "the active user keymap is not selected" selected_is "$prefs" $KEYMAP_COMBO "E2E active"
+  check "Delete is disabled for a user keymap" control_is "$prefs" $KEYMAP_DELETE enabled 1
+  inspect click "$prefs" $KEYMAP_DELETE
   message_is 'Active keymap: "E2E active"'
   check "the active keymap was deleted" test -f "$user_keymaps/$name"
   close_dialog Preferences
   stop
-  forget_new_user_keymaps
 }
 
 graphite_size() { "$face" size "$app/Covers/graphite/CoverDef.xml"; }
@@ -159,9 +169,9 @@ scenario_cover_apply() {
   context_menu b && open_dialog browser "Cover Browser - Vemora" || return
   # The list view's items do not cross processes: the graphite cover, first of the
   # list (the browser lists the covers in reverse order), is picked by keys.
-  click_control "$browser" 1002
+  click_control "$browser" $COVER_LIST
   xdotool key Home
-  inspect click "$browser" 1001
+  inspect click "$browser" $COVER_APPLY
   wait_until 10 size_is "$size" || { window_rect; fail "the face is $((right - left))x$((bottom - top)) after Apply, not $size"; }
   close_dialog "Cover Browser - Vemora"
   stop
@@ -175,7 +185,7 @@ scenario_opacity_slider() {
   preview half --opacity 128
   start_and_wait || return
   open_preferences || return
-  inspect slider "$prefs" 1015 128 >/dev/null
+  inspect slider "$prefs" $OPACITY_SLIDER 128 >/dev/null
   inspect click "$prefs" $IDOK
   wait_until 5 dialog_gone Preferences || fail "the preferences stayed open after OK"
   park_pointer
