@@ -223,6 +223,7 @@ message_is() {
   wait_until 20 message_shown || { fail "no message box appeared (expected \"$1\")"; return 1; }
   local text; text=$(field text "$(inspect message)")
   text=${text//\\n/$'\n'}
+  text=${text//\\\"/\"}
   case "$text" in "$1"*) ;; *) fail "the message says \"$text\", expected \"$1\"";; esac
   check "the message box has no OK button" inspect press 1
 }

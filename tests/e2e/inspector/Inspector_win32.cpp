@@ -5,7 +5,12 @@
 // window asked for is not there, 2 for bad arguments.
 //
 //   windows [CLASS]         one line per top-level window (of that class)
-//   text HWND ID            a control's text and state
+//   text HWND ID            a control's text, state and screen rectangle
+//   items HWND ID           one line per item of a list box or combo box, with its selection
+//   select HWND ID INDEX    selects an item of a list box or combo box as a click would
+//   slider HWND ID [POS]    a trackbar's position and range; with POS, moves it as a drag would
+//   settext HWND ID TEXT    replaces a control's text
+//   click HWND ID           presses a button of any dialog
 //   message                 the visible message box: owner, caption, text, buttons
 //   press ID                presses a button of the visible message box
 //   close HWND|CLASS        posts WM_CLOSE to the window
@@ -13,10 +18,12 @@
 //   locale                  the user's LANGID, the ANSI code page and the work area, as a
 //                           program started now sees them
 //   clipboard               prints the clipboard text
-//   clipboard-set TEXT      replaces the clipboard text
+//   clipboard-set TEXT [MS] replaces the clipboard text; with MS, stays that many
+//                           milliseconds, since under Wine the text goes with its owner
 //
 // It never waits for a window to appear; the suite polls.
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <fcntl.h>
@@ -76,6 +83,20 @@ std::string WindowText(HWND window)
     int length = GetWindowTextLengthW(window);
     std::vector<wchar_t> buffer(static_cast<size_t>(length) + 2, L'\0');
     GetWindowTextW(window, buffer.data(), length + 1);
+    return ToUtf8(buffer.data());
+}
+
+// GetWindowText of another process's window reads only the caption the system
+// keeps, which an edit's EM_REPLACESEL never updates: a control is asked.
+std::string ControlWindowText(HWND control)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return WindowText(control);
+    std::vector<wchar_t> buffer(size_t(length) + 2, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, WPARAM(length + 1), reinterpret_cast<LPARAM>(buffer.data()),
+                        SMTO_ABORTIFHUNG, 5000, &copied);
     return ToUtf8(buffer.data());
 }
 
@@ -175,18 +196,131 @@ int ListWindows(int argc, char** argv)
     return 0;
 }
 
+HWND Control(int argc, char** argv, int wanted)
+{
+    if (argc != wanted)
+        return nullptr;
+    HWND parent = ParseWindow(argv[2]);
+    return parent ? GetDlgItem(parent, std::atoi(argv[3])) : nullptr;
+}
+
 int ControlText(int argc, char** argv)
 {
-    if (argc != 4)
-        return 2;
-    HWND parent = ParseWindow(argv[2]);
-    HWND control = parent ? GetDlgItem(parent, std::atoi(argv[3])) : nullptr;
+    HWND control = Control(argc, argv, 4);
     if (!control)
         return 1;
     LRESULT check = SendMessageA(control, BM_GETCHECK, 0, 0);
-    std::printf("text=%s class=%s enabled=%d visible=%d checked=%d\n", Quoted(WindowText(control)).c_str(),
-                Quoted(ClassName(control)).c_str(), IsWindowEnabled(control) ? 1 : 0,
-                IsWindowVisible(control) ? 1 : 0, check == BST_CHECKED ? 1 : 0);
+    LONG style = GetWindowLongA(control, GWL_STYLE);
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    std::printf("text=%s class=%s enabled=%d visible=%d checked=%d readonly=%d rect=%ld,%ld,%ld,%ld\n",
+                Quoted(ControlWindowText(control)).c_str(), Quoted(ClassName(control)).c_str(),
+                IsWindowEnabled(control) ? 1 : 0, IsWindowVisible(control) ? 1 : 0, check == BST_CHECKED ? 1 : 0,
+                (style & ES_READONLY) ? 1 : 0, rect.left, rect.top, rect.right, rect.bottom);
+    return 0;
+}
+
+// The messages of the two kinds of list; they and their texts cross processes.
+struct ListMessages {
+    UINT count;
+    UINT textLength;
+    UINT text;
+    UINT selection;
+    UINT select;
+    WORD changed;
+};
+const ListMessages kListBox = {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL, LB_SETCURSEL, LBN_SELCHANGE};
+const ListMessages kComboBox = {CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETCURSEL, CB_SETCURSEL,
+                                CBN_SELCHANGE};
+
+const ListMessages* ListKind(HWND control)
+{
+    std::string name = ClassName(control);
+    if (lstrcmpiA(name.c_str(), "ListBox") == 0)
+        return &kListBox;
+    if (lstrcmpiA(name.c_str(), "ComboBox") == 0)
+        return &kComboBox;
+    return nullptr;
+}
+
+int ListItems(int argc, char** argv)
+{
+    HWND control = Control(argc, argv, 4);
+    const ListMessages* list = control ? ListKind(control) : nullptr;
+    if (!list)
+        return 1;
+    int count = int(SendMessageW(control, list->count, 0, 0));
+    int selected = int(SendMessageW(control, list->selection, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        LRESULT length = SendMessageW(control, list->textLength, WPARAM(index), 0);
+        std::vector<wchar_t> text(length > 0 ? size_t(length) + 1 : 1, L'\0');
+        if (length > 0)
+            SendMessageW(control, list->text, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
+        std::printf("index=%d selected=%d text=%s\n", index, index == selected ? 1 : 0,
+                    Quoted(ToUtf8(text.data())).c_str());
+    }
+    return 0;
+}
+
+// The notice is posted: a handler that opens a message box must not hold the inspector.
+void Notify(HWND control, WORD code)
+{
+    PostMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+int SelectItem(int argc, char** argv)
+{
+    HWND control = Control(argc, argv, 5);
+    const ListMessages* list = control ? ListKind(control) : nullptr;
+    if (!list)
+        return 1;
+    int index = std::atoi(argv[4]);
+    if (int(SendMessageW(control, list->select, WPARAM(index), 0)) != index)
+        return 1;
+    Notify(control, list->changed);
+    return 0;
+}
+
+int Slider(int argc, char** argv)
+{
+    HWND control = Control(argc, argv, argc == 5 ? 5 : 4);
+    if (!control)
+        return argc == 4 || argc == 5 ? 1 : 2;
+    if (argc == 5) {
+        int position = std::atoi(argv[4]);
+        SendMessageA(control, TBM_SETPOS, TRUE, position);
+        LONG style = GetWindowLongA(control, GWL_STYLE);
+        UINT scroll = (style & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+        HWND parent = GetParent(control);
+        PostMessageA(parent, scroll, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(control));
+        PostMessageA(parent, scroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(control));
+    }
+    std::printf("position=%ld min=%ld max=%ld\n", static_cast<long>(SendMessageA(control, TBM_GETPOS, 0, 0)),
+                static_cast<long>(SendMessageA(control, TBM_GETRANGEMIN, 0, 0)),
+                static_cast<long>(SendMessageA(control, TBM_GETRANGEMAX, 0, 0)));
+    return 0;
+}
+
+int SetText(int argc, char** argv)
+{
+    HWND control = Control(argc, argv, 5);
+    if (!control)
+        return 1;
+    std::wstring text = WideArgument(4);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                               5000, &result) && result
+               ? 0
+               : 1;
+}
+
+int ClickButton(int argc, char** argv)
+{
+    HWND control = Control(argc, argv, 4);
+    if (!control)
+        return 1;
+    Notify(control, BN_CLICKED);
     return 0;
 }
 
@@ -266,9 +400,21 @@ int ReadClipboard(int, char**)
     return text ? 0 : 1;
 }
 
-int WriteClipboard(int argc, char**)
+// Answers the requests of the programs that read the text until the time is up.
+void HoldClipboard(DWORD milliseconds)
 {
-    if (argc != 3)
+    DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < milliseconds; passed = GetTickCount() - start) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - passed, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+}
+
+int WriteClipboard(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4)
         return 2;
     std::wstring text = WideArgument(2);
     HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -283,9 +429,13 @@ int WriteClipboard(int argc, char**)
     EmptyClipboard();
     bool placed = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
     CloseClipboard();
-    if (!placed)
+    if (!placed) {
         GlobalFree(data);
-    return placed ? 0 : 1;
+        return 1;
+    }
+    if (argc == 4)
+        HoldClipboard(DWORD(std::strtoul(argv[3], nullptr, 10)));
+    return 0;
 }
 
 struct Command {
@@ -296,8 +446,9 @@ struct Command {
 const Command commands[] = {
     {"windows", ListWindows},     {"text", ControlText},       {"message", MessageBoxText},
     {"press", PressButton},       {"close", CloseWindow},      {"post", PostToWindow},
-    {"locale", PrintLocale},      {"clipboard", ReadClipboard},
-    {"clipboard-set", WriteClipboard},
+    {"locale", PrintLocale},      {"clipboard", ReadClipboard}, {"clipboard-set", WriteClipboard},
+    {"items", ListItems},         {"select", SelectItem},      {"slider", Slider},
+    {"settext", SetText},         {"click", ClickButton},
 };
 
 }  // namespace
@@ -316,6 +467,8 @@ int main(int argc, char** argv)
         }
     }
     std::fprintf(stderr, "usage: vemora-inspector windows [CLASS] | text HWND ID | message | press ID | "
-                         "close HWND|CLASS | post HWND|CLASS MSG [WPARAM [LPARAM]] | locale | clipboard | clipboard-set TEXT\n");
+                         "close HWND|CLASS | post HWND|CLASS MSG [WPARAM [LPARAM]] | locale | clipboard | "
+                         "clipboard-set TEXT [MS] | items HWND ID | select HWND ID INDEX | slider HWND ID [POS] | "
+                         "settext HWND ID TEXT | click HWND ID\n");
     return 2;
 }
