@@ -23,20 +23,6 @@ const ColorValue itemColor(0, 0, 255);
 const ColorValue otherColor(0, 255, 0);
 const ColorValue absentColor(9, 9, 9);
 
-// Owns bitmaps made by the test, as the BMP store owns loaded ones.
-class TestStore : public DIBitmapStore {
-public:
-    DIBitmap* Keep(std::unique_ptr<DIBitmap> bitmap)
-    {
-        bitmaps.push_back(std::move(bitmap));
-        return bitmaps.back().get();
-    }
-    void DeleteAllBitmaps() override { bitmaps.clear(); }
-
-private:
-    std::vector<std::unique_ptr<DIBitmap>> bitmaps;
-};
-
 // A 100 × 50 map: item 0 fills (10, 5)-(19, 14); item 1 is two blobs, (30, 30)-(31, 31)
 // and (60, 40)-(61, 41), with a strip of item 2 between them; item 3's color occurs
 // nowhere.
@@ -61,7 +47,7 @@ struct SkinParts {
 std::unique_ptr<ColorCodedSkin> MakeSkin(SkinParts& parts, int mapBitCount = 24, int pressedExtraWidth = 0,
                                          ColorCodedSkin* reuse = nullptr)
 {
-    TestStore* store = new TestStore;
+    CoverTest::BitmapStore* store = new CoverTest::BitmapStore;
     // A plain 32-bit map is written the way paint programs do, fourth bytes 0.
     parts.map = store->Keep(MakeBitmap(
         100, 50,

@@ -7,12 +7,26 @@
 #include <vector>
 
 #include "bitmap/ColorValue.h"
-
-class DIBitmap;
+#include "bitmap/DIBitmap.h"
+#include "bitmap/DIBitmapStore.h"
 
 namespace CoverTest {
 
 typedef std::function<ColorValue(int x, int y)> PixelFunction;
+
+// Owns bitmaps made by a test, as the BMP store owns loaded ones.
+class BitmapStore : public DIBitmapStore {
+public:
+    DIBitmap* Keep(std::unique_ptr<DIBitmap> bitmap)
+    {
+        bitmaps.push_back(std::move(bitmap));
+        return bitmaps.back().get();
+    }
+    void DeleteAllBitmaps() override { bitmaps.clear(); }
+
+private:
+    std::vector<std::unique_ptr<DIBitmap>> bitmaps;
+};
 
 // A bottom-up bitmap of 24 or 32 bits per pixel.
 std::unique_ptr<DIBitmap> MakeBitmap(int width, int height, const PixelFunction& pixel, int bitCount = 24);

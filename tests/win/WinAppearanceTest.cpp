@@ -43,24 +43,11 @@ ColorValue MapPixel(int x, int y)
     return face;
 }
 
-class Store : public DIBitmapStore {
-public:
-    DIBitmap* Keep(std::unique_ptr<DIBitmap> bitmap)
-    {
-        bitmaps.push_back(std::move(bitmap));
-        return bitmaps.back().get();
-    }
-    void DeleteAllBitmaps() override { bitmaps.clear(); }
-
-private:
-    std::vector<std::unique_ptr<DIBitmap>> bitmaps;
-};
-
 // State images are plain 32-bit pictures whose alpha falls along each row, so
 // premultiplication shows; state 2 (pressed) is opaque orange.
 std::unique_ptr<ColorCodedSkin> MakeSkin()
 {
-    Store* store = new Store;
+    CoverTest::BitmapStore* store = new CoverTest::BitmapStore;
     DIBitmap* map = store->Keep(CoverTest::MakeBitmap(W, H, MapPixel));
     auto* states = new ColorCodedSkin::BitmapVector;
     for (int state = 0; state < 12; ++state) {
