@@ -6,7 +6,7 @@
 #include <windows.h>
 
 class WinMessageFilterList;
-class WinMessageTextSource;
+class UIMessageProvider;
 class WinMonitorInfo;
 
 class WinDialogHost {
@@ -14,7 +14,7 @@ public:
     virtual ~WinDialogHost() {}
     // The current language module: the loaded language pack, else the program.
     virtual HINSTANCE GetDialogModule() = 0;
-    virtual WinMessageTextSource& GetMessageTexts() = 0;
+    virtual UIMessageProvider& GetMessageTexts() = 0;
     // Null when no monitors are known: dialogs stay where they were centred.
     virtual const WinMonitorInfo* GetMonitorInfo() = 0;
     virtual WinMessageFilterList& GetMessageFilters() = 0;

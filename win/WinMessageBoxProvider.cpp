@@ -4,7 +4,7 @@
 
 #include "core/MessageBoxFlags.h"
 #include "core/ResourceID.h"
-#include "win/WinMessageTextSource.h"
+#include "core/UIMessageProvider.h"
 
 static_assert(MessageBoxFlags::ButtonsOK == MB_OK && MessageBoxFlags::ButtonsOKCancel == MB_OKCANCEL &&
                   MessageBoxFlags::ButtonsYesNo == MB_YESNO && MessageBoxFlags::ButtonsYesNoCancel == MB_YESNOCANCEL,
@@ -18,7 +18,7 @@ static_assert(MessageBoxFlags::PressedOK == IDOK && MessageBoxFlags::PressedCanc
                   MessageBoxFlags::PressedYes == IDYES && MessageBoxFlags::PressedNo == IDNO,
               "button identifiers are the system's");
 
-WinMessageBoxProvider::WinMessageBoxProvider(HWND owner, WinMessageTextSource& texts) : owner(owner), texts(texts) {}
+WinMessageBoxProvider::WinMessageBoxProvider(HWND owner, UIMessageProvider& texts) : owner(owner), texts(texts) {}
 
 int WinMessageBoxProvider::DoMessageBox(int messageID, int buttons, int alert, int defaultButton)
 {

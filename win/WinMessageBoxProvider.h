@@ -7,12 +7,12 @@
 
 #include "core/MessageBoxProvider.h"
 
-class WinMessageTextSource;
+class UIMessageProvider;
 
 class WinMessageBoxProvider : public MessageBoxProvider {
 public:
     // owner may be null; texts is borrowed and gives the caption and texts by ID.
-    WinMessageBoxProvider(HWND owner, WinMessageTextSource& texts);
+    WinMessageBoxProvider(HWND owner, UIMessageProvider& texts);
 
     int DoMessageBox(int messageID, int buttons, int alert, int defaultButton) override;
     int DoMessageBox(const char* text, int buttons, int alert, int defaultButton) override;
@@ -25,5 +25,5 @@ protected:
 
 private:
     HWND owner;
-    WinMessageTextSource& texts;
+    UIMessageProvider& texts;
 };

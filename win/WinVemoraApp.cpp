@@ -95,7 +95,6 @@ WinVemoraApp::WinVemoraApp()
       waitNesting(0),
       savedCursor(nullptr),
       monitorInfo(WinMonitorAPI::System()),
-      messageTexts(*this),
       enablingInProgress(false),
       modalDepth(0),
       quitPending(false)
@@ -244,7 +243,7 @@ bool WinVemoraApp::IsCoverBrowserVisible()
 int WinVemoraApp::DoMessageBox(int messageID, int buttons, int alert, int defaultButton)
 {
     HWND owner = GetMainWindowHandle();
-    WinMessageBoxProvider provider(owner, messageTexts);
+    WinMessageBoxProvider provider(owner, GetMessageProvider());
     ModalScope modal(*this);
     return provider.DoMessageBox(messageID, buttons, alert, defaultButton);
 }
@@ -252,14 +251,9 @@ int WinVemoraApp::DoMessageBox(int messageID, int buttons, int alert, int defaul
 int WinVemoraApp::DoMessageBox(const char* text, int buttons, int alert, int defaultButton)
 {
     HWND owner = GetMainWindowHandle();
-    WinMessageBoxProvider provider(owner, messageTexts);
+    WinMessageBoxProvider provider(owner, GetMessageProvider());
     ModalScope modal(*this);
     return provider.DoMessageBox(text, buttons, alert, defaultButton);
-}
-
-void WinVemoraApp::MessageTexts::LoadMessageText(int messageID, std::string& text)
-{
-    app.GetMessageProvider().LoadMessageText(messageID, text);
 }
 
 void WinVemoraApp::BeginWaitingUI()

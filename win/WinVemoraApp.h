@@ -16,7 +16,6 @@
 #include "win/WinLayeredWindowAPI.h"
 #include "win/WinDialogHost.h"
 #include "win/WinMessageFilterList.h"
-#include "win/WinMessageTextSource.h"
 #include "win/WinMonitorInfo.h"
 
 class CTovDlg;
@@ -83,7 +82,7 @@ public:
 
     // What the program's dialogs take from the application.
     HINSTANCE GetDialogModule() override { return GetLangResourceModule(); }
-    WinMessageTextSource& GetMessageTexts() override { return messageTexts; }
+    UIMessageProvider& GetMessageTexts() override { return GetMessageProvider(); }
     const WinMonitorInfo* GetMonitorInfo() override { return &monitorInfo; }
     WinMessageFilterList& GetMessageFilters() override { return filters; }
 
@@ -127,15 +126,6 @@ protected:
     void BringMainWindowToFront() override;
 
 private:
-    class MessageTexts : public WinMessageTextSource {
-    public:
-        explicit MessageTexts(WinVemoraApp& app) : app(app) {}
-        void LoadMessageText(int messageID, std::string& text) override;
-
-    private:
-        WinVemoraApp& app;
-    };
-
     void* GetLanguageModule() override;
     bool RegisterMainWindowClass();
     // Both windows torn down and destroyed; the main window saves on the way.
@@ -151,7 +141,6 @@ private:
     WinLayeredWindowAPI layeredWindowAPI;
     WinMonitorInfo monitorInfo;
     WinLangFile langPack;
-    MessageTexts messageTexts;
     WinMessageFilterList filters;
     std::unique_ptr<WinMainWindow> mainWindow;
     std::unique_ptr<CTovDlg> coverBrowser;

@@ -9,12 +9,16 @@
 #include "core/ResourceID.h"
 #include "win/WinDialogHost.h"
 #include "win/WinMessageFilterList.h"
-#include "win/WinMessageTextSource.h"
+#include "core/UIMessageProvider.h"
 
 namespace WinTest {
 
-class FixedTexts : public WinMessageTextSource {
+class FixedTexts : public UIMessageProvider {
 public:
+    void FormatMessageText(std::string& text, int messageID, MessageArgs args) override
+    {
+        FormatLoadedMessage(*this, text, messageID, args);
+    }
     void LoadMessageText(int messageID, std::string& text) override
     {
         text = messageID == IDS_APP_NAME ? "Vemora" : "text " + std::to_string(messageID);
@@ -24,7 +28,7 @@ public:
 class TestDialogHost : public WinDialogHost {
 public:
     HINSTANCE GetDialogModule() override { return GetModuleHandleA(nullptr); }
-    WinMessageTextSource& GetMessageTexts() override { return texts; }
+    UIMessageProvider& GetMessageTexts() override { return texts; }
     const WinMonitorInfo* GetMonitorInfo() override { return monitors; }
     WinMessageFilterList& GetMessageFilters() override { return filters; }
 

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "core/ResourceID.h"
+#include "core/UIMessageProvider.h"
 #include "win/WinMessageBoxProvider.h"
-#include "win/WinMessageTextSource.h"
 
 namespace {
 
-class FakeTexts : public WinMessageTextSource {
+class FakeTexts : public UIMessageProvider {
 public:
+    void FormatMessageText(std::string& text, int messageID, MessageArgs args) override
+    {
+        FormatLoadedMessage(*this, text, messageID, args);
+    }
     void LoadMessageText(int messageID, std::string& text) override
     {
         auto found = texts.find(messageID);
