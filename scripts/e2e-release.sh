@@ -20,6 +20,7 @@ release_files() {
     (cd "$top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
+unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
 user_data() { find "$WINEPREFIX/drive_c/users" -path "*/Palvenor/Vemora/$1" 2>/dev/null | head -n 1; }
 
 scenario_release_zip() {
@@ -75,9 +76,11 @@ scenario_release_install() {
   # The uninstaller copies itself away and returns at once, so its work is waited for.
   WINEDLLOVERRIDES=$release_overrides wine 'C:\Program Files\Vemora\Uninstall.exe' /S </dev/null >"$dir/uninstall.log" 2>&1 ||
     fail "the silent uninstaller failed"
+  # The copy removes the folder, the shortcut and the registration one after
+  # the other, so each is waited for: a slow machine may be between them.
   wait_until 30 test ! -e "$installed" || fail "the program folder is left: $(cd "$installed" 2>/dev/null && find . -type f | tr '\n' ' ')"
-  check "the Start-menu entry is left" test ! -e "$start_menu"
-  check "the uninstaller is still registered" bash -c "! WINEDLLOVERRIDES='$release_overrides' wine reg query '$uninstall_key' >/dev/null 2>&1"
+  wait_until 30 test ! -e "$start_menu" || fail "the Start-menu entry is left"
+  wait_until 30 unregistered || fail "the uninstaller is still registered"
   check "the user's settings are gone or changed" cmp "$settings_file" "$dir/Setting-before.xml"
   check "the user's keymap is gone" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
 }
