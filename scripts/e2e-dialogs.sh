@@ -173,7 +173,11 @@ scenario_cover_apply() {
   xdotool key Home
   inspect click "$browser" $COVER_APPLY
   wait_until 10 size_is "$size" || { window_rect; fail "the face is $((right - left))x$((bottom - top)) after Apply, not $size"; }
-  close_dialog "Cover Browser - Vemora"
+  # Esc closes the modeless browser as its Close button does.
+  click_control "$browser" $COVER_LIST
+  xdotool key Escape
+  wait_until 10 dialog_gone "Cover Browser - Vemora" ||
+    { fail "Esc did not close the cover browser"; close_dialog "Cover Browser - Vemora"; }
   stop
   check "lastCoverDef is \"$(setting lastCoverDef)\"" grep -q '<lastCoverDef>Covers/graphite/CoverDef.xml<' "$settings"
   start_and_wait || return

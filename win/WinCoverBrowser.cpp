@@ -87,6 +87,7 @@ LRESULT WinCoverBrowser::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
+        case IDCANCEL:  // Esc, which the dialog manager sends though no button has the ID
         case IDC_DIALOG_CLOSE:
             Guarded([this] { Close(); });
             return TRUE;
