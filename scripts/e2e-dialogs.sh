@@ -122,12 +122,20 @@ keymap_cancel_asks() {
   inspect press $IDNO
   wait_until 5 eval '! message_shown' || fail "the question stayed after No"
   check "No closed the editor" dialog_shown "Edit Keymap"
+  # A close from outside is put to the editor as Cancel is: the question comes
+  # first, and after No the editor and the program go on.
+  inspect close VemoraMainWindowClass
+  wait_until 5 message_shown || { fail "a close from outside did not ask about the changes"; return; }
+  inspect press $IDNO
+  wait_until 5 eval '! message_shown' || fail "the question stayed after No"
+  check "No to the close's question closed the editor" dialog_shown "Edit Keymap"
+  check "No to the close's question ended the program" eval '! process_ended'
   inspect click "$editor" $IDCANCEL
   wait_until 5 message_shown && inspect press $IDYES
   wait_until 5 dialog_gone "Edit Keymap" || fail "the editor stayed open after Yes"
   check "the discarded name was saved" eval '! grep -q "E2E changed" "$user_keymaps"/*'
-  close_dialog Preferences
-  stop
+  # The close that waited for the editor is carried out once it has ended.
+  wait_ended
 }
 
 scenario_keymap_program_read_only() {

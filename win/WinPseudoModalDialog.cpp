@@ -60,6 +60,7 @@ void WinPseudoModalDialog::RunModalLoop()
 {
     WinMessageFilterList& filters = GetHost().GetMessageFilters();
     MSG message;
+    MSG ownerClose = {};
     // A dialog destroyed from outside ends the loop as well.
     while (running && GetHWnd()) {
         BOOL got = GetMessageA(&message, nullptr, 0, 0);
@@ -70,12 +71,16 @@ void WinPseudoModalDialog::RunModalLoop()
             return;
         }
         if (IsCloseOfOwner(message)) {
-            EndModal(IDCANCEL);
-            PostMessageA(message.hwnd, message.message, message.wParam, message.lParam);
-            return;
+            // Asked as Cancel is, so a dialog with unsaved edits may ask first; one
+            // that stays open keeps the close until it ends.
+            ownerClose = message;
+            SendMessageA(GetHWnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            continue;
         }
         DispatchLoopMessage(filters, GetHWnd(), message);
     }
+    if (ownerClose.hwnd)
+        PostMessageA(ownerClose.hwnd, ownerClose.message, ownerClose.wParam, ownerClose.lParam);
 }
 
 void WinPseudoModalDialog::EndModal(int code)

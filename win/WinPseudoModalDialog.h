@@ -4,8 +4,9 @@
 // while it is open (the keymap editor's key-capture field needs them). Its owner
 // is disabled while it runs. A quit message seen by the loop ends the dialog and
 // is posted again for the loops outside; a close aimed at the owner (or one of its
-// owners) ends the dialog first and is then delivered, so the owner never tears
-// down windows and objects under a dialog that is still running.
+// owners) is first put to the dialog as Cancel and delivered only once the dialog
+// has ended, so the owner never tears down windows and objects under a dialog
+// that is still running, and edits are not lost without the dialog's question.
 #include <windows.h>
 
 #include "win/WinDialog.h"

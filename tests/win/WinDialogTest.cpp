@@ -33,12 +33,15 @@ public:
             DestroyWindow(window);
         if (message == WM_DESTROY)
             sawDestroy = true;
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && refusesCancel)
+            return TRUE;
         LRESULT result = Base::WindowProc(window, message, wParam, lParam);
         if (message == WM_INITDIALOG && afterInit)
             afterInit(window);
         return result;
     }
     std::function<void(HWND)> afterInit;
+    bool refusesCancel = false;
     bool sawDestroy = false;
 };
 typedef ProbeDialogOf<WinDialog> ProbeDialog;
@@ -207,24 +210,42 @@ TEST_F(WinPseudoModalTest, TheDialogRunsWithItsOwnerDisabledUntilItEnds)
         INT_PTR result;
         std::vector<std::string> closes;
         int quitCode;
+        bool refusesCancel;
     } cases[] = {
-        {"OK ends it with IDOK", [](HWND d, HWND) { PostMessageA(d, WM_COMMAND, IDOK, 0); }, IDOK, {}, -1},
-        {"closing the dialog is Cancel", [](HWND d, HWND) { PostMessageA(d, WM_CLOSE, 0, 0); }, IDCANCEL, {}, -1},
-        {"a quit ends it and is posted again for the loop outside", [](HWND, HWND) { PostQuitMessage(7); }, 0, {}, 7},
+        {"OK ends it with IDOK", [](HWND d, HWND) { PostMessageA(d, WM_COMMAND, IDOK, 0); }, IDOK, {}, -1, false},
+        {"closing the dialog is Cancel", [](HWND d, HWND) { PostMessageA(d, WM_CLOSE, 0, 0); }, IDCANCEL, {}, -1, false},
+        {"a quit ends it and is posted again for the loop outside",
+         [](HWND, HWND) { PostQuitMessage(7); },
+         0,
+         {},
+         7,
+         false},
         {"a close aimed at the owner ends the dialog first",
          [](HWND, HWND o) { PostMessageA(o, WM_CLOSE, 0, 0); },
          IDCANCEL,
          {"dialog gone"},
-         -1},
+         -1,
+         false},
+        {"a close aimed at the owner waits for a dialog that refuses Cancel",
+         [](HWND d, HWND o) {
+             PostMessageA(o, WM_CLOSE, 0, 0);
+             PostMessageA(d, WM_COMMAND, IDOK, 0);
+         },
+         IDOK,
+         {"dialog gone"},
+         -1,
+         true},
         {"a dialog destroyed from outside ends the loop",
          [](HWND d, HWND) { PostMessageA(d, DestroyYourself, 0, 0); },
          0,
          {},
-         -1},
+         -1,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
         ProbePseudoModal dialog(host);
+        dialog.refusesCancel = c.refusesCancel;
         bool ownerEnabledInside = true;
         dialog.afterInit = [&](HWND window) {
             owner.dialog = window;
