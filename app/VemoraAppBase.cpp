@@ -17,7 +17,6 @@ VemoraAppBase* runningApp = nullptr;
 
 const char kMainWindowCategory[] = "MainWindow";
 const char kSettingsFileName[] = "Setting.xml";
-const int kDefaultCoverNo = 0;
 
 }  // namespace
 

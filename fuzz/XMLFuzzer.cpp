@@ -16,7 +16,7 @@ namespace {
 NodeHolder<MRDDocument> Load(const std::string& bytes)
 {
     NodeHolder<MRDDocument> document;
-    bool loaded = FuzzRead([&] { document.reset(XMLDocumentLoader::LoadBuffer(bytes.data(), unsigned(bytes.size()))); });
+    bool loaded = FuzzRead([&] { document = XMLDocumentLoader::LoadBuffer(bytes.data(), unsigned(bytes.size())); });
     if (!loaded) {
         std::fprintf(stderr, "the loader refused what the writer wrote:\n%s\n", bytes.c_str());
         std::abort();
@@ -36,7 +36,7 @@ std::string Written(const MRDDocument* document)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     NodeHolder<MRDDocument> document;
-    if (!FuzzRead([&] { document.reset(XMLDocumentLoader::LoadBuffer(data, unsigned(size))); }))
+    if (!FuzzRead([&] { document = XMLDocumentLoader::LoadBuffer(data, unsigned(size)); }))
         return 0;
     FUZZ_CHECK(document.get() != nullptr);
 

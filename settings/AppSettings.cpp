@@ -61,7 +61,7 @@ void AppSettings::Load(const Path& path)
 {
     document.reset();
     filePath = path;
-    document.reset(XMLDocumentLoader::LoadFile(path.GetText()));
+    document = XMLDocumentLoader::LoadFile(path.GetText());
     ResetToDefaults();
     TransferSettings(FromDocument);
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-MRDDocument* ParseFilled(XMLParser& parser, int length)
+NodeHolder<MRDDocument> ParseFilled(XMLParser& parser, int length)
 {
     DOMParseEventHandler handler;
     parser.SetEventHandler(&handler);
     parser.ParseBuffer(length, true);
-    return handler.TakeDocument();
+    return NodeHolder<MRDDocument>(handler.TakeDocument());
 }
 
 // An empty input is parsed as zero bytes so that it fails as XML ("no element
@@ -36,7 +36,7 @@ int CheckedLength(unsigned length)
 
 }  // namespace
 
-MRDDocument* XMLDocumentLoader::LoadBuffer(const void* bytes, unsigned length)
+NodeHolder<MRDDocument> XMLDocumentLoader::LoadBuffer(const void* bytes, unsigned length)
 {
     int size = CheckedLength(length);
     XMLParser parser;
@@ -47,7 +47,7 @@ MRDDocument* XMLDocumentLoader::LoadBuffer(const void* bytes, unsigned length)
     return ParseFilled(parser, size);
 }
 
-MRDDocument* XMLDocumentLoader::LoadFile(const char* path)
+NodeHolder<MRDDocument> XMLDocumentLoader::LoadFile(const char* path)
 {
     XMLParser parser;
     int size;

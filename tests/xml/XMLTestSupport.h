@@ -16,7 +16,7 @@ inline NodeHolder<MRDDocument> NewDocument()
 
 inline NodeHolder<MRDDocument> Parse(const std::string& text)
 {
-    return NodeHolder<MRDDocument>(XMLDocumentLoader::LoadBuffer(text.data(), static_cast<unsigned>(text.size())));
+    return XMLDocumentLoader::LoadBuffer(text.data(), static_cast<unsigned>(text.size()));
 }
 
 template <class F>
