@@ -26,26 +26,16 @@ const std::string emptyPath;
 
 }  // namespace
 
-CoverMainWindowInfo::CoverMainWindowInfo() : fontInfo(nullptr), displayInfo(nullptr)
-{
-    for (CoverButtonInfo*& info : buttonInfos)
-        info = nullptr;
-}
+CoverMainWindowInfo::CoverMainWindowInfo() = default;
 
-CoverMainWindowInfo::~CoverMainWindowInfo()
-{
-    delete fontInfo;
-    delete displayInfo;
-    for (CoverButtonInfo* info : buttonInfos)
-        delete info;
-}
+CoverMainWindowInfo::~CoverMainWindowInfo() = default;
 
 void CoverMainWindowInfo::ResolveIDs()
 {
     CoverWindowInfo::ResolveIDs();
     if (displayInfo)
         displayInfo->SetMapIndex(ResolveID(displayInfo->GetMapID()));
-    for (CoverButtonInfo* info : buttonInfos) {
+    for (const auto& info : buttonInfos) {
         if (info)
             info->SetMapIndex(ResolveID(info->GetMapID()));
     }
@@ -89,18 +79,14 @@ const std::string* CoverMainWindowInfo::GetStateImagePath(int state) const
 
 void CoverMainWindowInfo::SetFontInfo(CoverFontInfo* info)
 {
-    if (info != fontInfo) {
-        delete fontInfo;
-        fontInfo = info;
-    }
+    if (info != fontInfo.get())
+        fontInfo.reset(info);
 }
 
 void CoverMainWindowInfo::SetDisplayInfo(CoverDisplayInfo* info)
 {
-    if (info != displayInfo) {
-        delete displayInfo;
-        displayInfo = info;
-    }
+    if (info != displayInfo.get())
+        displayInfo.reset(info);
 }
 
 void CoverMainWindowInfo::SetButtonInfo(int number, CoverButtonInfo* info)
@@ -109,17 +95,15 @@ void CoverMainWindowInfo::SetButtonInfo(int number, CoverButtonInfo* info)
         delete info;
         return;
     }
-    if (info != buttonInfos[number]) {
-        delete buttonInfos[number];
-        buttonInfos[number] = info;
-    }
+    if (info != buttonInfos[number].get())
+        buttonInfos[number].reset(info);
 }
 
 const CoverButtonInfo* CoverMainWindowInfo::GetButtonInfo(int number) const
 {
     if (number < 0 || number >= ButtonCount)
         return nullptr;
-    return buttonInfos[number];
+    return buttonInfos[number].get();
 }
 
 int CoverMainWindowInfo::FindButtonNumber(int mapIndex) const

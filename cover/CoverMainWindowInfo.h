@@ -2,6 +2,7 @@
 // The main window of a cover: the image of each slot (paths relative to the cover
 // folder), the digit font, the display and the buttons by button number. It
 // names images but never opens them; the skin builder does that.
+#include <memory>
 #include <string>
 
 #include "core/ButtonNumber.h"
@@ -21,7 +22,6 @@ public:
     };
 
     CoverMainWindowInfo();
-    // Deletes the font, display and button records.
     ~CoverMainWindowInfo() override;
 
     // Runs the window resolution, then the display's and every button's.
@@ -43,8 +43,8 @@ public:
     // A number outside the button numbers deletes info and changes nothing.
     void SetButtonInfo(int number, CoverButtonInfo* info);
 
-    const CoverFontInfo* GetFontInfo() const { return fontInfo; }
-    const CoverDisplayInfo* GetDisplayInfo() const { return displayInfo; }
+    const CoverFontInfo* GetFontInfo() const { return fontInfo.get(); }
+    const CoverDisplayInfo* GetDisplayInfo() const { return displayInfo.get(); }
     // Null when absent or not a button number.
     const CoverButtonInfo* GetButtonInfo(int number) const;
     // The lowest button number bound to the map index, or -1.
@@ -52,7 +52,7 @@ public:
 
 private:
     std::string imagePaths[ImageSlotCount];
-    CoverFontInfo* fontInfo;
-    CoverDisplayInfo* displayInfo;
-    CoverButtonInfo* buttonInfos[ButtonCount];
+    std::unique_ptr<CoverFontInfo> fontInfo;
+    std::unique_ptr<CoverDisplayInfo> displayInfo;
+    std::unique_ptr<CoverButtonInfo> buttonInfos[ButtonCount];
 };
