@@ -57,17 +57,8 @@ std::unique_ptr<CTovDlg> WinMainWindow::CreateDialogObject(DialogInfo& dialog)
     return WinDialogFactory::CreateMainWindowDialog(dialog.GetDialogID());
 }
 
+// What a handler lets out is reported by the framework's guard around every procedure.
 LRESULT WinMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    try {
-        return HandleMessage(window, message, wParam, lParam);
-    } catch (Exception* e) {
-        Report(e);
-    }
-    return 0;
-}
-
-LRESULT WinMainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WinVemoraApp& app = GetApp();
     switch (message) {

@@ -28,7 +28,6 @@ protected:
     std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog) override;
 
 private:
-    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // False for a command the main window does not know.
     bool DoCommand(int commandID);
 };
