@@ -52,11 +52,8 @@ echo "=== start to visible window under Wine"
 if [ -z "$exe" ] || [ ! -f "$inspector" ]; then
   echo "bench-e2e: $windows_build has no Vemora.exe or no inspector"; exit 1
 fi
-display_number=$(( 150 + $$ % 100 ))
-while [ -e "/tmp/.X$display_number-lock" ]; do display_number=$((display_number + 1)); done
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display_number"
+. scripts/virtual-display.sh
+start_virtual_display "$out/xvfb.log" || { cat "$out/xvfb.log"; echo "bench-e2e: Xvfb did not start"; exit 1; }
 export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 program_pid=""
 wineserver_pid=""
@@ -66,7 +63,6 @@ cleanup() {
   kill "$xvfb_pid" 2>/dev/null
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 wineserver -f -p >/dev/null 2>&1 &
 wineserver_pid=$!
 wine cmd /c exit 0 </dev/null >/dev/null 2>&1

@@ -43,12 +43,9 @@ mkdir -p "$out/failed" "$out/pictures"
 
 # --- the display and Wine -------------------------------------------------------
 
-display_number=$(( 150 + $$ % 100 ))
-while [ -e "/tmp/.X$display_number-lock" ]; do display_number=$((display_number + 1)); done
+. "$here/virtual-display.sh"
 # A black root: cut-out pixels then read as the preview's black background.
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset -br >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display_number"
+start_virtual_display "$out/xvfb.log" -br || { cat "$out/xvfb.log"; echo "e2e: Xvfb did not start"; exit 1; }
 export WINEPREFIX="${E2E_WINEPREFIX:-$top/build/wineprefix}" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver_pid=""
 vemora_pid=""
@@ -70,7 +67,6 @@ wait_until() {
   done
 }
 
-wait_until 10 xdotool getdisplaygeometry || { cat "$out/xvfb.log"; echo "e2e: Xvfb did not start"; exit 1; }
 # A panel's 40 pixels at the top are outside the work area. Wine reads it once
 # per wineserver, so it is set before the server starts.
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1280,984

@@ -25,18 +25,11 @@ fi
 # No display: a virtual one, a fresh settings file, and a picture of the window.
 shots="$top/build/run"
 mkdir -p "$shots"
-numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$numberFile" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$numberFile")"
-rm -f "$numberFile"
+. scripts/virtual-display.sh
+start_virtual_display "$shots/xvfb.log" || { cat "$shots/xvfb.log"; echo "run.sh: Xvfb did not start" >&2; exit 1; }
 cleanup() {
   [ -n "${vemora:-}" ] && kill "$vemora" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 

@@ -55,14 +55,9 @@ bash scripts/fuzz.sh 20 || status=1
 
 # A virtual display of the run's own, so the Windows tests that make windows run
 # instead of skipping.
-display_number=$(( 90 + $$ % 100 ))
-while [ -e "/tmp/.X$display_number-lock" ]; do display_number=$((display_number + 1)); done
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset >build/xvfb.log 2>&1 &
-xvfb_pid=$!
+. scripts/virtual-display.sh
+start_virtual_display build/xvfb.log || { cat build/xvfb.log; echo "Xvfb did not start"; exit 1; }
 trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { cat build/xvfb.log; echo "Xvfb did not start"; exit 1; }
 # One wineserver for the whole Windows run instead of one per test program.
 export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 wineserver -p >/dev/null 2>&1 || true
