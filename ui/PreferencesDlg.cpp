@@ -51,6 +51,17 @@ PreferencesDlg::~PreferencesDlg()
         delete info;
 }
 
+template <class Action>
+void PreferencesDlg::Reported(Action action)
+{
+    CatchDialogFailure(
+        [&] {
+            action();
+            return true;
+        },
+        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+}
+
 void PreferencesDlg::Init()
 {
     AppSettings& settings = host.GetAppSettings();
@@ -63,12 +74,7 @@ void PreferencesDlg::Init()
     Path currentPack;
     host.LangFileSettingToPath(currentPack, settings.GetLanguageFile());
     const LangFileInfoCollection* languages = nullptr;
-    CatchDialogFailure(
-        [&] {
-            languages = &host.GetLangFileInfos();
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    Reported([&] { languages = &host.GetLangFileInfos(); });
     SetLanguageList(languages, currentPack);
 
     LoadKeymapList();
@@ -89,12 +95,7 @@ void PreferencesDlg::EditKeymap()
     KeymapInfo* info = GetSelectedKeymap(false);
     if (!IsListed(info))
         return;
-    CatchDialogFailure(
-        [&] {
-            Edit(*info);
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    Reported([&] { Edit(*info); });
 }
 
 void PreferencesDlg::Edit(const KeymapInfo& info)
@@ -117,12 +118,7 @@ void PreferencesDlg::DuplicateKeymap()
     KeymapInfo* info = GetSelectedKeymap(false);
     if (!IsListed(info))
         return;
-    CatchDialogFailure(
-        [&] {
-            Duplicate(*info);
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    Reported([&] { Duplicate(*info); });
 }
 
 void PreferencesDlg::Duplicate(const KeymapInfo& info)
@@ -186,12 +182,7 @@ void PreferencesDlg::DeleteKeymap()
     KeymapInfo* info = GetSelectedKeymap(false);
     if (!IsListed(info) || info->type != KeymapInfo::UserKeymap)
         return;
-    CatchDialogFailure(
-        [&] {
-            Delete(info);
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    Reported([&] { Delete(info); });
 }
 
 void PreferencesDlg::Delete(KeymapInfo* info)

@@ -95,6 +95,9 @@ private:
     void ShowReloadedKeymapList(const Path& select);
     void DropKeymapList(const Path& select);
     bool IsListed(const KeymapInfo* info) const;
+    // Runs action; what it lets out is shown as a warning.
+    template <class Action>
+    void Reported(Action action);
     void ShowFailure(Exception* exception, int alert);
     int ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton);
 
