@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include <new>
 #include <string>
 
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
+#include "ui/DialogFailure.h"
 #include "win/WinVemoraApp.h"
 
 namespace {
@@ -48,13 +48,12 @@ WinCoverBrowser::~WinCoverBrowser()
 template <class Action>
 void WinCoverBrowser::Guarded(Action action)
 {
-    try {
-        action();
-    } catch (Exception* e) {
-        static_cast<MainUIHost&>(app).ReportException(e);
-    } catch (const std::bad_alloc&) {
-        static_cast<MainUIHost&>(app).ReportException(MemoryException::GetInstance());
-    }
+    CatchDialogFailure(
+        [&] {
+            action();
+            return true;
+        },
+        [this](Exception* e) { static_cast<MainUIHost&>(app).ReportException(e); });
 }
 
 LRESULT WinCoverBrowser::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
