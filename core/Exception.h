@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // Root of every failure the program reports. Exceptions are created on the heap,
 // thrown and caught as pointers, and ended with Delete(); they are never copied.
 // An exception carries only its particulars and a fixed English technical text;
@@ -37,3 +39,19 @@ private:
     MemoryException() = default;
     ~MemoryException() override = default;
 };
+
+// Ends a caught exception through its own Delete(), so the static MemoryException
+// survives being "deleted" like any other.
+struct ExceptionDeleter {
+    void operator()(Exception* e) const noexcept
+    {
+        if (e)
+            e->Delete();
+    }
+};
+
+// The owner of a caught exception: wherever one is kept, passed on or reported
+// after its catch, it is held by one of these, so no road leaks or ends it twice.
+//   catch (Exception* raw) { ExceptionHolder<> e(raw); Report(*e); }
+template <class T = Exception>
+using ExceptionHolder = std::unique_ptr<T, ExceptionDeleter>;
