@@ -2,6 +2,7 @@
 
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
+#include "ui/WindowPosition.h"
 
 MovingUITask::MovingUITask() : manager(nullptr), startMouse{0, 0}, startWindow{0, 0}, capturing(false)
 {
@@ -34,7 +35,8 @@ void MovingUITask::OnMouseMove()
     SurfacePoint mouse;
     UIController* controller = manager->GetUIController();
     controller->GetMouseScreenPosition(mouse);
-    SurfacePoint position{startWindow.x + mouse.x - startMouse.x, startWindow.y + mouse.y - startMouse.y};
+    SurfacePoint position{WindowPosition::Offset(startWindow.x, mouse.x, startMouse.x),
+                          WindowPosition::Offset(startWindow.y, mouse.y, startMouse.y)};
     controller->MoveWindowTo(position);
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 
 #include "UITaskFixture.h"
@@ -52,6 +53,32 @@ TEST_F(MovingUITaskTest, AnyMouseButtonEventEndsTheDragButKeysDoNot)
         EXPECT_EQ(0, manager->CountTasks(UITask::TypeMoving));
         DragTo(0, 0);
         EXPECT_EQ(Log(), Take());
+    }
+}
+
+// A window near the integer limits (from a cover's base point or the settings
+// file) dragged from 0,0 overflowed the int sum of the positions.
+TEST_F(MovingUITaskTest, DragsNearTheIntegerLimitsAreComputedWideAndClamped)
+{
+    const struct {
+        SurfacePoint window;
+        SurfacePoint start;
+        SurfacePoint to;
+        const char* move;
+    } cases[] = {
+        {{INT_MAX, INT_MAX}, {0, 0}, {5, 7}, "move to 2147483647,2147483647"},
+        {{INT_MIN, INT_MIN}, {0, 0}, {-5, -7}, "move to -2147483648,-2147483648"},
+        {{INT_MAX - 2, INT_MIN + 2}, {0, 0}, {-1, 1}, "move to 2147483644,-2147483645"},
+        {{0, 0}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, "move to 2147483647,-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        controller.screenMouse = c.start;
+        controller.windowBounds = SurfaceRect{c.window.x, c.window.y, c.window.x, c.window.y};
+        manager->Drag();
+        DragTo(c.to.x, c.to.y);
+        manager->OnButton1Up();
+        EXPECT_EQ(Log({"capture+", c.move, "capture-"}), Take());
     }
 }
 
