@@ -61,7 +61,7 @@ void CoverWindowInfo::SetTransparentRegionInfo(const std::string& id, bool usedA
 
 void CoverWindowInfo::SetHottingSteps(int steps)
 {
-    hottingSteps = steps < 1 ? 1 : steps;
+    hottingSteps = steps < 1 ? 1 : steps > MaxHottingSteps ? MaxHottingSteps : steps;
 }
 
 int CoverWindowInfo::ResolveID(const std::string& id) const

@@ -43,7 +43,10 @@ public:
     // -1 means the user's setting applies; 0 means no smoothing.
     int GetEdgeSmoothing() const { return edgeSmoothing; }
 
+    // A fade has 256 levels, so more steps would only slow it (256 take 12.8 s).
+    static const int MaxHottingSteps = 256;
     int GetHottingSteps() const { return hottingSteps; }
+    // Counts below 1 become 1, above MaxHottingSteps become MaxHottingSteps.
     void SetHottingSteps(int steps);
 
     CoverWindowInfo(const CoverWindowInfo&) = delete;

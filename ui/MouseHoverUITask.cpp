@@ -1,6 +1,9 @@
 #include "ui/MouseHoverUITask.h"
 
+#include <cstdint>
+
 #include "cover/ColorCodedSkin.h"
+#include "cover/CoverWindowInfo.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 
@@ -40,8 +43,10 @@ void MouseHoverUITask::SetStates(int normalActive, int normalInactive, int hotAc
 void MouseHoverUITask::SetButton(int number, int stepCount)
 {
     buttonNumber = number;
-    // The weight is step * 256 / steps, so no step count may be zero.
-    steps = stepCount < 1 ? 1 : stepCount;
+    // The weight is step * 256 / steps, so no step count may be zero; the count
+    // comes from a cover and is bounded as the cover's own is.
+    steps = stepCount < 1 ? 1 : stepCount > CoverWindowInfo::MaxHottingSteps ? CoverWindowInfo::MaxHottingSteps
+                                                                             : stepCount;
     mapIndex = manager->GetButtonMapIndex(number);
 }
 
@@ -61,7 +66,7 @@ void MouseHoverUITask::ShowStep()
     int normal = active ? normalActiveState : normalInactiveState;
     ColorCodedSkin* skin = manager->GetSkin();
     if (skin != nullptr) {
-        skin->DrawBlendedPart(mapIndex, hot, normal, static_cast<unsigned>(step * 256 / steps));
+        skin->DrawBlendedPart(mapIndex, hot, normal, static_cast<unsigned>(int64_t(step) * 256 / steps));
     }
     controller->RedrawUI();
 }

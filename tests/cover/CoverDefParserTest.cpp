@@ -308,6 +308,10 @@ TEST(CoverDefParserTest, WindowAttributesAndTheirDefaults)
         {"<hotting steps=\"0\"/>", -1, true, 1},
         {"<hotting steps=\"-5\"/>", -1, true, 1},
         {"<hotting steps=\"6\"/><hotting steps=\"9\"/>", -1, true, 6},
+        {"<hotting steps=\"256\"/>", -1, true, 256},
+        {"<hotting steps=\"257\"/>", -1, true, 256},
+        {"<hotting steps=\"2147483647\"/>", -1, true, 256},
+        {"<hotting steps=\"99999999999999999999\"/>", -1, true, 256},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra);

@@ -1,4 +1,7 @@
+#include <climits>
+
 #include "UITaskFixture.h"
+#include "cover/CoverWindowInfo.h"
 
 namespace uitest {
 namespace {
@@ -122,6 +125,27 @@ TEST_F(MouseHoverUITaskTest, ClearingTheSkinStopsARunningTimerOnce)
     manager->Hover(1, 4);
     manager->ClearSkin();
     EXPECT_EQ(0, controller.timerDepth[0]);
+}
+
+// A cover asking for 2147483647 steps made step * 256 overflow int during a
+// long hover; the count is bounded and the fade reaches full at the bound.
+TEST_F(MouseHoverUITaskTest, AHugeStepCountFadesOverTheLongestFadeACoverMayHave)
+{
+    const int most = CoverWindowInfo::MaxHottingSteps;
+    for (int steps : {most + 1, INT_MAX}) {
+        SCOPED_TRACE(steps);
+        controller.mouse = OnButton1;
+        MouseHoverUITask* task = manager->Hover(1, steps);
+        for (int tick = 1; tick < most - 2; ++tick)
+            Tick();
+        Take();
+        Tick();
+        EXPECT_EQ(Log({"blend 1 8/0 255", "redraw"}), Take());
+        Tick();
+        EXPECT_EQ(Log({"draw 1 state 8", "redraw"}), Take());
+        task->Cancel();
+        Take();
+    }
 }
 
 TEST_F(MouseHoverUITaskTest, ZeroStepsCountAsOne)
