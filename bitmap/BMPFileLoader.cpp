@@ -53,8 +53,16 @@ size_t CheckInfo(const unsigned char* header, const unsigned char* info, size_t 
     uint32_t headerSize = Read32(info);
     if (headerSize < kMinInfoHeaderSize || headerSize > infoSize)
         ThrowUnknownFormat(path);
+    // Only what the pixel reader draws right is taken; anything else would read
+    // as black and, in a map, put no button on the face.
     uint32_t compression = Read32(info + 16);
-    if (compression == DIBitmap::CompressionRLE8 || compression == DIBitmap::CompressionRLE4)
+    if (compression != DIBitmap::CompressionRGB && compression != DIBitmap::CompressionBitFields)
+        ThrowUnknownFormat(path);
+    uint16_t bitCount = Read16(info + 14);
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+        ThrowUnknownFormat(path);
+    // A palette image without a single color-table entry has no color to show.
+    if (bitCount <= 8 && infoSize - headerSize < 4)
         ThrowUnknownFormat(path);
 
     uint32_t declaredSize = Read32(header + 2);
@@ -69,7 +77,7 @@ size_t CheckInfo(const unsigned char* header, const unsigned char* info, size_t 
         height = -height;
     if (width < 1 || width > DIBitmap::MaxDimension || height < 1 || height > DIBitmap::MaxDimension)
         ThrowBroken(path);
-    size_t stride = DIBitmap::Stride(int(width), Read16(info + 14));
+    size_t stride = DIBitmap::Stride(int(width), bitCount);
     if (stride > 0 && bitsSize / stride < size_t(height))
         ThrowBroken(path);
     return bitsSize;

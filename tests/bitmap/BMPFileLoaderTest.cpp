@@ -44,6 +44,19 @@ std::vector<RefusedCase> RefusedCases()
         {"a header size beyond the info block", [](std::vector<unsigned char>& f) { Set32(f, 14, 56); }, Unknown},
         {"8-bit run-length compression", [](std::vector<unsigned char>& f) { Set32(f, 30, 1); }, Unknown},
         {"4-bit run-length compression", [](std::vector<unsigned char>& f) { Set32(f, 30, 2); }, Unknown},
+        // Pixels the reader cannot draw right were read as black: a map of them put
+        // no button on the face.
+        {"0 bits per pixel", [](std::vector<unsigned char>& f) { f[28] = 0; }, Unknown},
+        {"2 bits per pixel", [](std::vector<unsigned char>& f) { f[28] = 2; }, Unknown},
+        {"13 bits per pixel", [](std::vector<unsigned char>& f) { f[28] = 13; }, Unknown},
+        {"15 bits per pixel", [](std::vector<unsigned char>& f) { f[28] = 15; }, Unknown},
+        {"280 bits per pixel", [](std::vector<unsigned char>& f) { f[29] = 1; }, Unknown},
+        {"1 bit per pixel without a color table", [](std::vector<unsigned char>& f) { f[28] = 1; }, Unknown},
+        {"8 bits per pixel without a color table", [](std::vector<unsigned char>& f) { f[28] = 8; }, Unknown},
+        {"JPEG compression", [](std::vector<unsigned char>& f) { Set32(f, 30, 4); }, Unknown},
+        {"PNG compression", [](std::vector<unsigned char>& f) { Set32(f, 30, 5); }, Unknown},
+        {"compression 7", [](std::vector<unsigned char>& f) { Set32(f, 30, 7); }, Unknown},
+        {"compression 99", [](std::vector<unsigned char>& f) { Set32(f, 30, 99); }, Unknown},
         {"a huge bfSize", [](std::vector<unsigned char>& f) { Set32(f, 2, 0xFFFFFFFF); }, Broken},
         {"a bfSize below bfOffBits", [](std::vector<unsigned char>& f) { Set32(f, 2, 20); }, Broken},
         {"a file cut inside the pixel data", [](std::vector<unsigned char>& f) { f.resize(f.size() - 1); }, Broken},
@@ -128,13 +141,38 @@ TEST(BMPFileLoaderTest, AcceptsTheLargestSizesAndTrailingBytes)
     EXPECT_EQ(ColorValue(255, 255, 255), DIBColorLookup(bitmap).GetColorAt(16383, 0));
 }
 
-TEST(BMPFileLoaderTest, UnknownCompressionPassesAsUncompressed)
+TEST(BMPFileLoaderTest, AcceptsEveryDepthAndCompressionItDraws)
 {
-    std::vector<unsigned char> file = GoodFile();
-    Set32(file, 30, 7);
-    DIBitmap bitmap;
-    LoadFixture(bitmap, file);
-    EXPECT_EQ(ColorValue(4, 4, 4), DIBColorLookup(bitmap).GetColorAt(0, 1));
+    const struct {
+        int bitCount;
+        uint32_t compression;
+        std::vector<uint32_t> palette;
+        std::vector<uint32_t> trailingMasks;
+        uint32_t pixel;
+        ColorValue color;
+    } cases[] = {
+        {1, 0, {0x000000, 0xFFFFFF}, {}, 1, ColorValue(255, 255, 255)},
+        {4, 0, {0x000000, 0x102030}, {}, 1, ColorValue(0x10, 0x20, 0x30)},
+        {8, 0, {0x000000, 0x102030}, {}, 1, ColorValue(0x10, 0x20, 0x30)},
+        {8, 3, {0x000000, 0x102030}, {}, 1, ColorValue(0x10, 0x20, 0x30)},
+        {16, 0, {}, {}, 0x7C00, ColorValue(255, 0, 0)},
+        {16, 3, {}, {0xF800, 0x07E0, 0x001F}, 0x07E0, ColorValue(0, 255, 0)},
+        {24, 0, {}, {}, 0x102030, ColorValue(0x10, 0x20, 0x30)},
+        {32, 0, {}, {}, 0xFF102030, ColorValue(0x10, 0x20, 0x30)},
+        {32, 3, {}, {0xFF0000, 0xFF00, 0xFF}, 0x102030, ColorValue(0x10, 0x20, 0x30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bitCount) + " bits, compression " + std::to_string(c.compression));
+        BmpFixture image;
+        image.bitCount = c.bitCount;
+        image.compression = c.compression;
+        image.palette = c.palette;
+        image.trailingMasks = c.trailingMasks;
+        image.pixels = {c.pixel};
+        DIBitmap bitmap;
+        LoadFixture(bitmap, image.Build());
+        EXPECT_EQ(c.color, DIBColorLookup(bitmap).GetColorAt(0, 0));
+    }
 }
 
 }  // namespace

@@ -74,8 +74,22 @@ std::vector<ReadCase> ReadCases()
          {ColorValue(255, 0, 255)}},
         {"a full 32-bit mask scales without overflow", BitFields(32, 40, {0xFFFFFFFF, 0, 0}, {0x80000000}),
          {ColorValue(127, 0, 0)}},
+        // The loader refuses such files; bitmaps made in memory may still hold one.
         {"an unknown depth reads black", Make(2, 2, {}), {kBlack, kBlack}},
     };
+}
+
+// The file's two blocks taken as they are, past the loader's checks.
+void AttachBlocks(DIBitmap& bitmap, const std::vector<unsigned char>& file)
+{
+    size_t offBits = file[10] | (file[11] << 8);
+    size_t infoSize = offBits - 14;
+    size_t bitsSize = file.size() - offBits;
+    void* info = malloc(infoSize);
+    void* bits = malloc(bitsSize);
+    memcpy(info, file.data() + 14, infoSize);
+    memcpy(bits, file.data() + offBits, bitsSize);
+    bitmap.Attach(info, infoSize, bits, bitsSize);
 }
 
 TEST(DIBColorLookupTest, ReadsEveryDepthAndMaskRule)
@@ -83,7 +97,10 @@ TEST(DIBColorLookupTest, ReadsEveryDepthAndMaskRule)
     for (const ReadCase& c : ReadCases()) {
         SCOPED_TRACE(c.name);
         DIBitmap bitmap;
-        LoadFixture(bitmap, c.fixture.Build());
+        if (c.fixture.bitCount == 2)
+            AttachBlocks(bitmap, c.fixture.Build());
+        else
+            LoadFixture(bitmap, c.fixture.Build());
         DIBColorLookup lookup(bitmap);
         lookup.MoveTo(0, 0);
         for (size_t x = 0; x < c.expected.size(); ++x) {

@@ -111,6 +111,41 @@ TEST(CoverSkinBuilderTest, BadImagesPassTheirExceptionOn)
     }
 }
 
+// A map (or any image of the cover) of a depth or compression the reader cannot
+// draw was taken: the face had no buttons, no display and no cut-out corners.
+TEST(CoverSkinBuilderTest, AnImageTheReaderCannotDrawIsRefusedAsAnUnsupportedBitmap)
+{
+    const struct {
+        const char* what;
+        size_t offset;
+        unsigned char value;
+    } spoils[] = {{"15 bits per pixel", 28, 15}, {"13 bits per pixel", 28, 13}, {"compression 4", 30, 4},
+                  {"compression 99", 30, 99}};
+    auto flat = [](int, int) { return ColorValue(0, 0, 255); };
+    for (const char* image : {"map.bmp", "bg.bmp", "font.bmp"}) {
+        for (const auto& spoil : spoils) {
+            SCOPED_TRACE(std::string(image) + ", " + spoil.what);
+            std::string folder = CoverTest::MakeScratchFolder("builder-undrawable");
+            for (const char* name : {"map.bmp", "bg.bmp", "font.bmp"}) {
+                std::string bytes = CoverTest::MakeBmpFile(name[0] == 'f' ? 8 : 4, 3, flat);
+                if (std::string(name) == image)
+                    bytes[spoil.offset] = static_cast<char>(spoil.value);
+                CoverTest::WriteTextFile(CombinePath(folder, name), bytes);
+            }
+            std::string path = CombinePath(folder, "CoverDef.xml");
+            CoverTest::WriteTextFile(path, CoverTest::MinimalCoverDef());
+            auto def = ParseFile(path);
+            try {
+                delete CoverSkinBuilder::Build(folder, Main(*def));
+                ADD_FAILURE() << "built";
+            } catch (DIBFileLoaderExceptions::UnknownFileFormat* e) {
+                EXPECT_EQ(CombinePath(folder, image), e->GetFileName());
+                e->Delete();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

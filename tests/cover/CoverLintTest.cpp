@@ -187,7 +187,7 @@ const Case cases[] = {
          image.bitCount = 2;
          c.background = image.Build();
      },
-     1, {"bg.bmp: warning: 2 bits per pixel is a depth the program does not read, so every pixel reads as black"}},
+     2, {"bg.bmp: error: Bitmap file type not supported. Filename: bg.bmp"}},
     {"a second cover without the tooltip", [](TinyCover& c) { c.moreCovers = c.Cover(""); }, 1,
      {"CoverDef.xml: warning: cover 1: button \"0\" (map item \"b0\") has no tooltip"}},
     {"a definition of an unsupported version", [](TinyCover& c) { c.version = "2.0"; }, 2,

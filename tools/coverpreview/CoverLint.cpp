@@ -81,14 +81,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// The loader keeps files of any depth; the pixel reader knows these.
-bool ReadsPixels(const DIBitmap& image)
-{
-    const int depth = image.GetBitCount();
-    return image.HasReadableLayout() &&
-           (depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32);
-}
-
 bool HasTransparentRegion(const CoverMainWindowInfo& window)
 {
     return window.GetTransparentRegionIndex() >= 0;
@@ -170,11 +162,8 @@ bool CoverLint::CheckImages()
         if (std::find(distinct.begin(), distinct.end(), path) != distinct.end())
             continue;
         distinct.push_back(path);
-        const DIBitmap& image = *store.GetBitmap(ImageFile(path));
-        if (!ReadsPixels(image))
-            Add(CoverFinding::Warning, ImageFile(path),
-                Plural(image.GetBitCount(), "bit", "bits") +
-                    " per pixel is a depth the program does not read, so every pixel reads as black");
+        // Loaded here, so an image the program refuses is told as its error.
+        store.GetBitmap(ImageFile(path));
     }
 
     const std::string& backgroundPath = window.GetImagePath(CoverMainWindowInfo::BackgroundActiveSlot);
