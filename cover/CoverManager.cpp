@@ -45,7 +45,7 @@ void CoverManager::Load(const std::string& path, int coverNo)
         // what lets them succeed when memory ran out.
         otherDef.reset();
         try {
-            NotifyCoverDefChanged();
+            NotifyCoverDefRestored();
         } catch (Exception* again) {
             again->Delete();
         } catch (...) {
@@ -62,6 +62,12 @@ void CoverManager::NotifyCoverDefChanged()
     // being told is never called afterwards.
     for (size_t i = 0; i < handlers.size(); ++i)
         handlers[i]->CoverDefChanged();
+}
+
+void CoverManager::NotifyCoverDefRestored()
+{
+    for (size_t i = 0; i < handlers.size(); ++i)
+        handlers[i]->CoverDefRestored();
 }
 
 void CoverManager::AddCoverChangeEventHandler(CoverChangeEventHandler* handler)

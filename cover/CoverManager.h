@@ -20,7 +20,8 @@ public:
     // Makes the definition at path current with cover coverNo (0 when out of
     // range) and tells every handler. A parse failure passes on with nothing
     // changed and nobody told; a failing handler brings the previous state back,
-    // tells the handlers again and its exception passes on, whatever was thrown.
+    // tells the handlers it is restored and its exception passes on, whatever was
+    // thrown.
     void Load(const std::string& path, int coverNo);
 
     // Null before the first load.
@@ -44,6 +45,8 @@ public:
 private:
     // Tells every handler in list order; the first throw ends the round.
     void NotifyCoverDefChanged();
+    // Tells every handler, after a refused change, that the previous state is back.
+    void NotifyCoverDefRestored();
 
     std::unique_ptr<CoverDef> coverDef;
     std::string coverDefPath;

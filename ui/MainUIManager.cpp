@@ -96,6 +96,32 @@ void MainUIManager::ClearSkin()
 
 void MainUIManager::LoadCover()
 {
+    BuildFace();
+    RedrawAll();
+    InitCalcCore();
+}
+
+void MainUIManager::CoverDefChanged()
+{
+    calculationBeforeChange.reset(new Calculation{calcCore, displayRadix, displayText});
+    LoadCover();
+}
+
+void MainUIManager::CoverDefRestored()
+{
+    std::unique_ptr<Calculation> kept = std::move(calculationBeforeChange);
+    BuildFace();
+    // The face is the one the calculation was shown on, so its width still fits.
+    if (kept) {
+        calcCore = kept->core;
+        displayRadix = kept->radix;
+        displayText = kept->text;
+    }
+    RedrawAll();
+}
+
+void MainUIManager::BuildFace()
+{
     UIController& controller = *uiController;
     if (controller.IsUIMinimized())
         controller.RestoreUI();
@@ -134,8 +160,6 @@ void MainUIManager::LoadCover()
         throw;
     }
     controller.ShowUI();
-    RedrawAll();
-    InitCalcCore();
 }
 
 SkinAppearanceOptions MainUIManager::AppearanceOptions(const CoverFace& newFace)

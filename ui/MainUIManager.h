@@ -62,8 +62,11 @@ public:
     void SetRadixState(int radix) override;
     void SetErrorState(int code) override;
 
-    void CoverDefChanged() override { LoadCover(); }
+    // Keeps the calculation, so that a change some handler refuses can give it back.
+    void CoverDefChanged() override;
     void CurrentCoverChanged() override { LoadCover(); }
+    // Rebuilds the previous face and puts the kept calculation back on it.
+    void CoverDefRestored() override;
 
     // The context menu's commands (IDM_*): false for any other ID.
     bool DoCommand(int commandID);
@@ -115,6 +118,15 @@ private:
     SkinAppearanceOptions AppearanceOptions(const CoverFace& newFace);
     void ApplyTransparentRegion(ColorCodedSkin& target, const CoverFace& targetFace);
     void RestoreShownFace();
+    // LoadCover without starting the calculation afresh.
+    void BuildFace();
+
+    // The calculation as it stood before a cover change.
+    struct Calculation {
+        CalcCore core;
+        int radix;
+        std::string text;
+    };
 
     MainUIHost& host;
     CalcCore calcCore;
@@ -122,5 +134,7 @@ private:
     std::string displayText;
     // The facts of the cover the current skin was built from; null with no skin.
     std::unique_ptr<CoverFace> face;
+    // Null except between a cover change and the end of its round of handlers.
+    std::unique_ptr<Calculation> calculationBeforeChange;
     bool listening;
 };

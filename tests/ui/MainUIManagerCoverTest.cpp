@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/ButtonNumber.h"
 #include "core/ComponentExceptions.h"
 #include "core/Path.h"
+#include "cover/CoverChangeEventHandler.h"
 #include "cover/CoverTestSupport.h"
 #include "support/ScratchFiles.h"
 #include "ui/UITask.h"
@@ -167,6 +169,54 @@ TEST_F(MainUITest, ACoverWhoseImagesDoNotFitIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(CoverDefPath("default"), host.covers.GetCoverDefPath());
     ClickAll("btn8");
     EXPECT_EQ("8.", Appearance().glyphs);
+}
+
+// Refuses the first cover change it is told of, as a later listener may.
+class RefusingHandler : public CoverChangeEventHandler {
+public:
+    void CoverDefChanged() override
+    {
+        if (!refused) {
+            refused = true;
+            throw new ColorCodedSkinException();
+        }
+    }
+    void CurrentCoverChanged() override {}
+    bool refused = false;
+};
+
+// A change refused after the manager had read the new cover (its skin could not
+// be built, or a later listener said no) came back with the old face but a
+// calculation started afresh: decimal "0." and the pending addition gone.
+TEST_F(MainUITest, ARefusedCoverChangeKeepsTheCalculationTheRadixAndTheButtonStates)
+{
+    std::string misfit = CoverTest::MakeScratchFolder("mainui-keeps-misfit");
+    auto flat = [](int, int) { return ColorValue(0, 0, 255); };
+    CoverTest::WriteBmp(CombinePath(misfit, "map.bmp"), 4, 3, flat);
+    CoverTest::WriteBmp(CombinePath(misfit, "bg.bmp"), 5, 3, flat);
+    CoverTest::WriteBmp(CombinePath(misfit, "font.bmp"), 8, 3, flat);
+    CoverTest::WriteTextFile(CombinePath(misfit, "CoverDef.xml"), CoverTest::MinimalCoverDef());
+
+    for (bool laterListener : {false, true}) {
+        SCOPED_TRACE(laterListener ? "refused by a later listener" : "a skin that cannot be built");
+        RefusingHandler refusing;
+        if (laterListener)
+            host.covers.AddCoverChangeEventHandler(&refusing);
+        ClickAll("btnClear btnHex btnA btnPlus");
+        ASSERT_EQ("A", Shown());
+        EXPECT_TRUE(LoadFails(host.covers, laterListener ? CoverDefPath("graphite")
+                                                         : CombinePath(misfit, "CoverDef.xml")));
+        host.covers.RemoveCoverChangeEventHandler(&refusing);
+        EXPECT_EQ(CoverDefPath("default"), host.covers.GetCoverDefPath());
+        EXPECT_EQ(CalcCore::Hexadecimal, manager->GetDisplayRadix());
+        EXPECT_EQ("A", Shown());
+        EXPECT_EQ(UIManager::ButtonChecked, manager->GetButtonState(ButtonNumber::Hex));
+        EXPECT_EQ(0, manager->GetButtonState(0xF));
+        EXPECT_EQ(Shown(), Appearance().glyphs) << "the face shows the number kept";
+        ClickAll("btn1 btnEqual");
+        EXPECT_EQ("B", Shown()) << "the pending addition was kept";
+        ClickAll("btnDec");
+    }
 }
 
 // An opacity of letters reads as 0 from the settings file and made the window
