@@ -89,7 +89,8 @@ bool ScriptRunner::Run(const std::vector<std::string>& lines)
 {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i].substr(0, lines[i].find('#'));
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
+        // Blank as the word splitting below sees it: any white-space character.
+        if (line.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
             continue;
         if (!app.GetMainWindow()) {
             std::fprintf(out, "line %zu skipped: the window is closed\n", i + 1);
@@ -111,6 +112,8 @@ bool ScriptRunner::RunLine(const std::string& line)
     std::string word;
     while (stream >> word)
         words.push_back(word);
+    if (words.empty())
+        return true;
     for (const Command& command : commands) {
         if (words[0] == command.name)
             return words.size() >= command.minimumWords && command.run(*this, words);
