@@ -6,7 +6,11 @@
 # script exits non-zero.
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]    # default 20 s, every target
+#   bash scripts/fuzz.sh 600 scripts               # random scripts on the headless application
 #
+# The target "scripts" (only when named) plays random, valid scripts on the
+# headless application, seed after seed (FUZZ_SEED is the first), and checks its
+# invariants after every line; a broken one is a finding.
 # FUZZ_FORK=N runs N fuzzing processes per target (libFuzzer's -fork) for long runs;
 # FUZZ_BUILD_DIR picks another build folder (default build/fuzz).
 # New inputs found are kept in build/fuzz/corpus/<target>/ for the next run; copy
@@ -33,7 +37,11 @@ main() {
       -DVEMORA_FUZZ=ON -DVEMORA_TESTS=OFF >"$dir.configure.log" 2>&1; then
     cat "$dir.configure.log"; echo "fuzz: configure failed"; exit 1
   fi
-  if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"; then
+  build_targets=()
+  for t in "${targets[@]}"; do
+    if [ "$t" = scripts ]; then build_targets+=(vemora-random-scripts); else build_targets+=("fuzz_$t"); fi
+  done
+  if ! cmake --build "$dir" -j "$(nproc)" --target "${build_targets[@]}"; then
     echo "fuzz: build failed"; exit 1
   fi
 
@@ -60,8 +68,24 @@ main() {
     sed -n -E "s/$pattern/\\1 \\2 \\3/p" "$1" | tail -n 1
   }
 
+  # The random-script run for the given time; the failing script is kept.
+  fuzz_scripts() {
+    local log="$dir/logs/scripts" result="$dir/logs/scripts.result" found="$dir/findings/scripts"
+    mkdir -p "$dir/logs" "$found"
+    rm -f "$result"
+    if "$dir/tools/headless/vemora-random-scripts" --seed "${FUZZ_SEED:-$RANDOM}" --seconds "$seconds" \
+        "$top" "$found/work" >"$log.fuzz" 2>&1; then
+      rm -rf "$found/work"
+      echo "fuzz_scripts: no findings; $(sed -n 's/^vemora-random-scripts: //p' "$log.fuzz" | tail -n 1)" >"$result"
+    else
+      echo "fuzz_scripts: FINDING; the script and its covers in $found/work/, log $log.fuzz" >"$result"
+      return 1
+    fi
+  }
+
   # fuzz_one TARGET: replay, then fuzz; writes the target's closing line to its .result file.
   fuzz_one() {
+    if [ "$1" = scripts ]; then fuzz_scripts; return; fi
     local t=$1 bin="$dir/fuzz/fuzz_$1" work="$dir/corpus/$1" found="$dir/findings/$1"
     local log="$dir/logs/$1" result="$dir/logs/$1.result"
     mkdir -p "$work" "$found" "$dir/logs"
@@ -97,7 +121,7 @@ main() {
     if [ -f "$dir/logs/$t.result" ]; then cat "$dir/logs/$t.result"; else echo "fuzz_$t: did not finish"; status=1; fi
     if [ -f "$dir/logs/$t.result" ] && grep -q FINDING "$dir/logs/$t.result"; then
       # The sanitizer's or the invariant's own report, for the log of the test command.
-      grep -h -m 20 -E "ERROR|invariant broken|SUMMARY|runtime error|Test unit written" \
+      grep -h -m 20 -E "ERROR|invariant broken|SUMMARY|runtime error|Test unit written|seed [0-9]+:" \
         "$dir/logs/$t.replay" "$dir/logs/$t.fuzz" 2>/dev/null | sed "s/^/  fuzz_$t: /"
     fi
   done
