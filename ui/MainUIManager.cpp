@@ -103,7 +103,11 @@ void MainUIManager::LoadCover()
 
 void MainUIManager::CoverDefChanged()
 {
-    calculationBeforeChange.reset(new Calculation{calcCore, displayRadix, displayText});
+    SurfaceRect bounds{0, 0, 0, 0};
+    if (uiController)
+        uiController->GetWindowBounds(bounds);
+    calculationBeforeChange.reset(
+        new Calculation{calcCore, displayRadix, displayText, SurfacePoint{bounds.left, bounds.top}});
     LoadCover();
 }
 
@@ -116,6 +120,10 @@ void MainUIManager::CoverDefRestored()
         calcCore = kept->core;
         displayRadix = kept->radix;
         displayText = kept->text;
+        // Moving by base points is clamped near the integer limits, so moving
+        // there and back need not end where it began.
+        if (uiController)
+            uiController->MoveWindowTo(kept->windowPosition);
     }
     RedrawAll();
 }

@@ -65,7 +65,8 @@ public:
     // Keeps the calculation, so that a change some handler refuses can give it back.
     void CoverDefChanged() override;
     void CurrentCoverChanged() override { LoadCover(); }
-    // Rebuilds the previous face and puts the kept calculation back on it.
+    // Rebuilds the previous face and puts the kept calculation back on it, where
+    // the window stood.
     void CoverDefRestored() override;
 
     // The context menu's commands (IDM_*): false for any other ID.
@@ -121,11 +122,12 @@ private:
     // LoadCover without starting the calculation afresh.
     void BuildFace();
 
-    // The calculation as it stood before a cover change.
+    // The calculation and the window's place as they stood before a cover change.
     struct Calculation {
         CalcCore core;
         int radix;
         std::string text;
+        SurfacePoint windowPosition;
     };
 
     MainUIHost& host;
@@ -134,7 +136,7 @@ private:
     std::string displayText;
     // The facts of the cover the current skin was built from; null with no skin.
     std::unique_ptr<CoverFace> face;
-    // Null except between a cover change and the end of its round of handlers.
+    // Kept from the last cover change for a refusal to give back; null before one.
     std::unique_ptr<Calculation> calculationBeforeChange;
     bool listening;
 };

@@ -187,7 +187,9 @@ public:
 
 // A change refused after the manager had read the new cover (its skin could not
 // be built, or a later listener said no) came back with the old face but a
-// calculation started afresh: decimal "0." and the pending addition gone.
+// calculation started afresh: decimal "0." and the pending addition gone. Near
+// the integer limits the clamped moves to the new base point and back also
+// left the window elsewhere.
 TEST_F(MainUITest, ARefusedCoverChangeKeepsTheCalculationTheRadixAndTheButtonStates)
 {
     std::string misfit = CoverTest::MakeScratchFolder("mainui-keeps-misfit");
@@ -204,9 +206,14 @@ TEST_F(MainUITest, ARefusedCoverChangeKeepsTheCalculationTheRadixAndTheButtonSta
             host.covers.AddCoverChangeEventHandler(&refusing);
         ClickAll("btnClear btnHex btnA btnPlus");
         ASSERT_EQ("A", Shown());
+        controller.windowBounds = SurfaceRect{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
         EXPECT_TRUE(LoadFails(host.covers, laterListener ? CoverDefPath("graphite")
                                                          : CombinePath(misfit, "CoverDef.xml")));
         host.covers.RemoveCoverChangeEventHandler(&refusing);
+        EXPECT_EQ(INT_MAX, controller.windowBounds.left);
+        EXPECT_EQ(INT_MIN, controller.windowBounds.top);
+        EXPECT_EQ(23, manager->GetBasePoint().x);
+        controller.windowBounds = SurfaceRect{0, 0, 0, 0};
         EXPECT_EQ(CoverDefPath("default"), host.covers.GetCoverDefPath());
         EXPECT_EQ(CalcCore::Hexadecimal, manager->GetDisplayRadix());
         EXPECT_EQ("A", Shown());

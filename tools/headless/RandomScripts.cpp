@@ -115,6 +115,18 @@ std::string CheckDisplayText(const std::string& text, int base)
     return digits || sign ? std::string() : "no digit";
 }
 
+// The definition a "cover" line names, spelled as the script runner spells it.
+std::string CoverPathOf(HeadlessApp& app, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command;
+    std::string name;
+    words >> command >> name;
+    if (name.find('/') != std::string::npos)
+        return name;
+    return app.GetAppFolder().Append("Covers").Append(name).Append("CoverDef.xml").GetString();
+}
+
 }  // namespace
 
 struct RandomScripts::Snapshot {
@@ -318,10 +330,15 @@ std::string RandomScripts::NextLine(HeadlessApp& app)
         pending.push_back(std::string("menu ") + (Chance(1) ? "IDM_CLOSE" : kMenuCommands[Pick(std::size(kMenuCommands))]));
         return "rpress " + RandomPoint(app);
     }
-    if (kind < 97) {
+    if (kind < 96) {
         if (Chance(50))
             return "cover " + brokenCovers[Pick(static_cast<int>(brokenCovers.size()))];
         return "cover " + goodCovers[Pick(static_cast<int>(goodCovers.size()))] + (Chance(20) ? " 1" : "");
+    }
+    if (kind < 99) {
+        // Lines the runner skips: blanks of every kind and comments.
+        const char* blanks[] = {"", " ", "\t", "\f", "\v", "\r", " \f\v\t", "# a comment", "\f# a comment"};
+        return blanks[Pick(std::size(blanks))];
     }
     return "show";
 }
@@ -393,10 +410,13 @@ std::string RandomScripts::Check(HeadlessApp& app, const std::string& line, cons
     bool coverLine = line.compare(0, 6, "cover ") == 0;
     bool brokenCover = false;
     for (const std::string& cover : brokenCovers)
-        brokenCover = brokenCover || line == "cover " + cover;
-    if (brokenCover) {
-        if (after.coverPath != before.coverPath || after.coverNo != before.coverNo)
-            return "the refused cover was taken";
+        brokenCover = brokenCover || line.compare(0, 6 + cover.size(), "cover " + cover) == 0;
+    if (brokenCover && (after.coverPath != before.coverPath || after.coverNo != before.coverNo))
+        return "the broken cover was taken";
+    // Any change that did not take, a good cover a later listener refused too.
+    bool refused = brokenCover || (coverLine && after.coverPath == before.coverPath &&
+                                   CoverPathOf(app, line) != before.coverPath);
+    if (refused) {
         if (after.display != before.display || after.radix != before.radix || after.states != before.states)
             return "the refused cover changed the calculation from \"" + before.display + "\" to \"" +
                    after.display + "\"";
