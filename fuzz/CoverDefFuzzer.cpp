@@ -19,7 +19,7 @@ bool ValidIndex(const CoverWindowInfo& window, int index)
 
 void CheckMainWindow(const CoverMainWindowInfo& window)
 {
-    FUZZ_CHECK(window.GetHottingSteps() >= 1);
+    FUZZ_CHECK(window.GetHottingSteps() >= 1 && window.GetHottingSteps() <= CoverWindowInfo::MaxHottingSteps);
     FUZZ_CHECK(window.GetDisplayInfo() != nullptr);
     FUZZ_CHECK(ValidIndex(window, window.GetDisplayInfo()->GetMapIndex()));
     FUZZ_CHECK(window.GetFontInfo() != nullptr);
