@@ -7,6 +7,7 @@
 #include "core/Exception.h"
 #include "core/TextEncoding.h"
 #include "cover/ColorCodedSkin.h"
+#include "cover/WindowState.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
@@ -29,8 +30,10 @@ struct ButtonLooks {
     int hotActive;
     int hotInactive;
 };
-const ButtonLooks kUnchecked = {0, 1, 2, 8, 9};
-const ButtonLooks kChecked = {5, 6, 7, 10, 11};
+const ButtonLooks kUnchecked = {WindowState::BackgroundActive, WindowState::BackgroundInactive, WindowState::Pressed,
+                                 WindowState::HotActive, WindowState::HotInactive};
+const ButtonLooks kChecked = {WindowState::CheckedActive, WindowState::CheckedInactive, WindowState::CheckedPressed,
+                               WindowState::CheckedHotActive, WindowState::CheckedHotInactive};
 
 }  // namespace
 
