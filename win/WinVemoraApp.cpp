@@ -16,11 +16,13 @@
 #include "win/WinMessageBoxProvider.h"
 #include "win/WinMonitorAPI.h"
 
+#include "VemoraVersion.h"
+
 namespace {
 
 WinVemoraApp* runningApp = nullptr;
 
-const char kCompany[] = "Palvenor";
+const char kCompany[] = VEMORA_VENDOR;
 const char kProduct[] = "Vemora";
 const char kPlatformName[] = "Windows";
 const char kMainWindowTitle[] = "Vemora";
