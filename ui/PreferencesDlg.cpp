@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/FileException.h"
+#include "core/FolderListing.h"
 #include "core/MessageBoxProvider.h"
 #include "core/MessageTemplate.h"
 #include "core/ResourceID.h"
@@ -12,7 +13,6 @@
 #include "core/WinFile.h"
 #include "keymap/KeyMappings.h"
 #include "settings/AppSettings.h"
-#include "settings/LangFolderListing.h"
 #include "settings/VirtualFolder.h"
 #include "ui/DialogFailure.h"
 #include "ui/DialogHost.h"
@@ -279,7 +279,7 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
     Path folder;
     host.ExpandVirtualPath(folder, component);
     std::vector<std::string> names;
-    LangFolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
+    FolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
     for (const std::string& name : names) {
         try {
             KeyMappings keymap;
