@@ -20,8 +20,6 @@
 
 namespace {
 
-WinVemoraApp* runningApp = nullptr;
-
 const char kCompany[] = VEMORA_VENDOR;
 const char kProduct[] = "Vemora";
 const char kPlatformName[] = "Windows";
@@ -101,7 +99,6 @@ WinVemoraApp::WinVemoraApp()
       modalDepth(0),
       quitPending(false)
 {
-    runningApp = this;
     SetClipboard(std::make_unique<WinClipboard>());
 }
 
@@ -109,13 +106,6 @@ WinVemoraApp::~WinVemoraApp()
 {
     DestroyWindows();
     langPack.Free();
-    if (runningApp == this)
-        runningApp = nullptr;
-}
-
-WinVemoraApp* WinVemoraApp::GetRunning()
-{
-    return runningApp;
 }
 
 bool WinVemoraApp::InitInstance()
@@ -421,7 +411,7 @@ void WinVemoraApp::ShowMainWindow()
 
 bool WinVemoraApp::CreateCoverBrowser(const Path& coversFolder)
 {
-    coverBrowser = WinDialogFactory::CreateCoverBrowser(coversFolder);
+    coverBrowser = WinDialogFactory::CreateCoverBrowser(*this, coversFolder);
     if (coverBrowser && coverBrowser->Create(nullptr, GetLangResourceModule()))
         return true;
     coverBrowser.reset();
