@@ -99,10 +99,12 @@ void MainUIManager::CancelHoverTasks(int mapIndex)
 void MainUIManager::OnMouseMove()
 {
     UIManager::OnMouseMove();
-    if (IsTaskHoldingTheMouse())
+    if (IsTaskHoldingTheMouse() || !uiController || !skin || !face)
         return;
-    int mapIndex;
-    int number = ButtonUnderMouse(mapIndex);
+    // The base has just hit-tested this move's position for the tooltip; the
+    // highlight starts on the same map item without asking the window again.
+    int mapIndex = GetHoverItem();
+    int number = face->FindButtonNumber(mapIndex);
     if (mapIndex == -1 || FindHoverTask(mapIndex) || number == -1 || (GetButtonState(number) & ButtonDisabled))
         return;
     const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;
