@@ -20,11 +20,11 @@ bool HasExtension(const std::string& name, const char* extension)
     return name.size() >= length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
 }
 
-}  // namespace
-
-void ListSubfolders(const std::string& folder, std::vector<std::string>& names)
+// Calls take(name, isFolder) for every entry of folder but "." and "..". What
+// cannot be looked at (a dangling link) counts as no folder.
+template <typename Take>
+void ListEntries(const std::string& folder, Take take)
 {
-    names.clear();
     DIR* directory = opendir(folder.c_str());
     if (!directory)
         return;
@@ -33,28 +33,29 @@ void ListSubfolders(const std::string& folder, std::vector<std::string>& names)
         if (name == "." || name == "..")
             continue;
         struct stat info;
-        if (stat(CombinePath(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-            names.push_back(name);
+        take(name, stat(CombinePath(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode));
     }
     closedir(directory);
+}
+
+}  // namespace
+
+void ListSubfolders(const std::string& folder, std::vector<std::string>& names)
+{
+    names.clear();
+    ListEntries(folder, [&](const std::string& name, bool isFolder) {
+        if (isFolder)
+            names.push_back(name);
+    });
 }
 
 void ListFilesWithExtension(const std::string& folder, const char* extension, std::vector<std::string>& names)
 {
     names.clear();
-    DIR* directory = opendir(folder.c_str());
-    if (!directory)
-        return;
-    while (dirent* entry = readdir(directory)) {
-        std::string name = entry->d_name;
-        if (!HasExtension(name, extension))
-            continue;
-        // What cannot be looked at (a dangling link) is no folder either.
-        struct stat info;
-        if (stat(CombinePath(folder, name).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    ListEntries(folder, [&](const std::string& name, bool isFolder) {
+        if (!isFolder && HasExtension(name, extension))
             names.push_back(name);
-    }
-    closedir(directory);
+    });
 }
 
 }  // namespace FolderListing
