@@ -58,6 +58,7 @@ public:
     Clipboard* GetClipboard() override { return clipboard.get(); }
     // Takes ownership, ending the clipboard it replaces.
     void SetClipboard(std::unique_ptr<Clipboard> value) { clipboard = std::move(value); }
+
     // The texts of the language in use, for the dialogs.
     void LoadMessageText(int messageID, std::string& text) override;
     void GenerateMessage(Exception* exception, std::string& message) override;

@@ -28,8 +28,8 @@ bool IsSeparator(char c)
     return c == '/' || c == NativePathSeparator;
 }
 
-// Splits the virtual component ("${name}") and what follows its separators off text; false when text
-// does not start with a virtual component.
+// Splits the virtual component ("${name}") and what follows its separators off
+// text; false when text does not start with a virtual component.
 bool SplitVirtualComponent(const std::string& text, std::string& name, std::string& rest)
 {
     const char* start = text.c_str();

@@ -33,6 +33,11 @@ if [ -z "$exe" ] || [ ! -f "$inspector" ]; then
   echo "0 passed, 1 failed"
   exit 1
 fi
+if [ -z "$vendor" ]; then
+  echo "e2e: $windows_build/CMakeCache.txt names no VEMORA_VENDOR; configure the Windows tree again"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
 if ! cmake --build "$native_build" --target vemora-face coverpreview >"$out.native.log" 2>&1; then
   mkdir -p build && cat "$out.native.log"; echo "e2e: the native helpers do not build"
   echo "0 passed, 1 failed"

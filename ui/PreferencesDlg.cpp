@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Program keymaps first, then by title in byte order, which is the multibyte
 // order with case.
 bool ListedBefore(const std::unique_ptr<KeymapInfo>& a, const std::unique_ptr<KeymapInfo>& b)
