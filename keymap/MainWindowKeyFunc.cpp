@@ -10,6 +10,7 @@ using namespace ButtonNumber;
 
 namespace {
 
+// The engine input that selects the radix of a radix button.
 constexpr int RadixInput(int button)
 {
     return RadixTable::FindByButton(button)->input;
