@@ -366,7 +366,7 @@ void* WinVemoraApp::GetLanguageModule()
 
 void WinVemoraApp::ReportFrameworkException(Exception* e)
 {
-    ShowExceptionMessage(this, e, kButtonsOK, kAlertWarning, kDefaultFirst);
+    GetExceptionMessageGenerator().ShowExceptionMessage(this, e, kButtonsOK, kAlertWarning, kDefaultFirst);
 }
 
 void WinVemoraApp::LoadLangFile(const Path& path)
