@@ -24,14 +24,12 @@
 #include "settings/CommandLineParam.h"
 #include "settings/LangFileInfoCollection.h"
 #include "ui/Clipboard.h"
-#include "ui/MainUIHost.h"
-#include "ui/DialogHost.h"
 
 class CoverWatch;
 class FolderWatch;
 class LangPack;
 
-class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler, public DialogHost {
+class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler {
 public:
     // Takes ownership of messageProvider, which gives the user-interface texts
     // of the language in use. Becomes the running application (GetVemoraApp).
@@ -56,16 +54,10 @@ public:
     void LoadKeyMappings(const Path& file) override;
     KeyNameDB& GetKeyNameDB() override { return keyNameDB; }
     KeyMappingManager& GetKeyMappingManager() override { return keyMappingManager; }
-    // Left to the platform; declared once here for both interfaces that ask.
-    void ShowCoverBrowser(bool show) override = 0;
-    bool IsCoverBrowserVisible() override = 0;
     // None until the platform hands one over with SetClipboard.
     Clipboard* GetClipboard() override { return clipboard.get(); }
     // Takes ownership, ending the clipboard it replaces.
     void SetClipboard(std::unique_ptr<Clipboard> value) { clipboard = std::move(value); }
-    void BeginWaitingUI() override = 0;
-    void EndWaitingUI() override = 0;
-    bool CheckPlatform(const char* platform) override = 0;
 
     // The texts of the language in use, for the dialogs.
     void LoadMessageText(int messageID, std::string& text) override;

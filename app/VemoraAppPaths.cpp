@@ -7,19 +7,20 @@
 #include "core/PathContainment.h"
 #include "core/PathException.h"
 #include "settings/LangFileSetting.h"
+#include "settings/VirtualFolder.h"
 
 namespace {
 
 const char kLangFileFolder[] = "NLS";
 
-struct VirtualFolder {
+struct VirtualFolderRow {
     const char* name;
     const Path& (VemoraAppBase::*base)();
     const char* subfolder;
 };
-const VirtualFolder kVirtualFolders[] = {
-    {"AppKeymaps", &VemoraAppBase::GetAppFolder, "Keymaps"},
-    {"UserKeymaps", &VemoraAppBase::GetUserFolder, "UserKeymaps"},
+const VirtualFolderRow kVirtualFolders[] = {
+    {VirtualFolder::AppKeymaps, &VemoraAppBase::GetAppFolder, "Keymaps"},
+    {VirtualFolder::UserKeymaps, &VemoraAppBase::GetUserFolder, "UserKeymaps"},
 };
 
 bool IsSeparator(char c)
@@ -27,8 +28,8 @@ bool IsSeparator(char c)
     return c == '/' || c == NativePathSeparator;
 }
 
-// Splits "${name}" and what follows its separators off text; false when text
-// does not start with a virtual component.
+// Splits the virtual component ("${name}") and what follows its separators off
+// text; false when text does not start with a virtual component.
 bool SplitVirtualComponent(const std::string& text, std::string& name, std::string& rest)
 {
     const char* start = text.c_str();
@@ -36,9 +37,11 @@ bool SplitVirtualComponent(const std::string& text, std::string& name, std::stri
     while (*end && !IsSeparator(*end))
         end = NextMultiByteChar(end);
     size_t length = static_cast<size_t>(end - start);
-    if (length < 3 || std::strncmp(start, "${", 2) != 0 || start[length - 1] != '}')
+    const size_t open = std::strlen(VirtualFolder::kOpen);
+    if (length < open + 1 || std::strncmp(start, VirtualFolder::kOpen, open) != 0 ||
+        start[length - 1] != VirtualFolder::kClose)
         return false;
-    name.assign(start + 2, length - 3);
+    name.assign(start + open, length - open - 1);
     while (*end && IsSeparator(*end))
         ++end;
     rest.assign(end);
@@ -49,7 +52,7 @@ bool SplitVirtualComponent(const std::string& text, std::string& name, std::stri
 
 void VemoraAppBase::ResolveVirtualPathName(Path& folder, const std::string& name)
 {
-    for (const VirtualFolder& entry : kVirtualFolders) {
+    for (const VirtualFolderRow& entry : kVirtualFolders) {
         if (name == entry.name) {
             folder = (this->*entry.base)().Append(entry.subfolder);
             return;
@@ -99,7 +102,7 @@ void VemoraAppBase::MakeVirtualPath(Path& out, const Path& path, const char* nam
         out = Path();
         return;
     }
-    Path component("${" + virtualName + "}");
+    Path component(VirtualFolder::Component(virtualName.c_str()));
     out = relative.IsEmpty() ? component : component.Append(relative);
 }
 

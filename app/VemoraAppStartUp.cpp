@@ -7,11 +7,11 @@
 #include "app/VemoraAppBase.h"
 #include "core/ResourceID.h"
 #include "settings/LangPackChoice.h"
+#include "settings/VirtualFolder.h"
 
 namespace {
 
 const char kBuiltInLanguageCode[] = "jaJP";
-const char kAppKeymaps[] = "${AppKeymaps}";
 const char kKeyNameFile[] = "keyname.vmknw";
 const char kJapaneseKeymap[] = "JapaneseJIS.vmkxw";
 const char kUSKeymap[] = "UsQWERTY.vmkxw";
@@ -118,7 +118,7 @@ void VemoraAppBase::LoadStartUpKeyNames()
 {
     try {
         Path file;
-        ExpandVirtualPath(file, Path(kAppKeymaps).Append(kKeyNameFile));
+        ExpandVirtualPath(file, Path(VirtualFolder::Component(VirtualFolder::AppKeymaps)).Append(kKeyNameFile));
         LoadKeyNames(file);
     } catch (Exception* e) {
         // Keys are then named by the system alone.
@@ -130,7 +130,7 @@ void VemoraAppBase::LoadStartUpKeymap()
 {
     if (settings.GetKeymapFile().IsEmpty()) {
         const char* file = languageCode == kBuiltInLanguageCode ? kJapaneseKeymap : kUSKeymap;
-        settings.SetKeymapFile(Path(kAppKeymaps).Append(file));
+        settings.SetKeymapFile(Path(VirtualFolder::Component(VirtualFolder::AppKeymaps)).Append(file));
     }
     try {
         Path file;

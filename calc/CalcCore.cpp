@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/CalcDisplay.h"
+#include "calc/RadixTable.h"
 #include "core/ComponentExceptions.h"
 
 namespace {
@@ -18,25 +19,6 @@ const size_t kTextSize = 48;
 
 const double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
-
-int RadixBase(CalcCore::Radix radix)
-{
-    switch (radix) {
-    case CalcCore::Hexadecimal: return 16;
-    case CalcCore::Octal: return 8;
-    case CalcCore::Binary: return 2;
-    default: return 10;
-    }
-}
-
-unsigned BitsPerDigit(CalcCore::Radix radix)
-{
-    switch (radix) {
-    case CalcCore::Hexadecimal: return 4;
-    case CalcCore::Octal: return 3;
-    default: return 1;
-    }
-}
 
 void Throw(int code)
 {
@@ -118,14 +100,10 @@ void CalcCore::Input(InputCode code)
 
 unsigned CalcCore::MaxEntryLength() const
 {
-    switch (radix) {
-    case Hexadecimal: return std::min<uint32_t>(8, digits);
-    case Octal: return std::min<uint32_t>(11, digits);
-    case Binary: return std::min<uint32_t>(32, digits);
-    default:
-        // Without a point one cell stays free for the point the display adds.
-        return pointEntered ? std::min<uint32_t>(15, digits) : std::min<uint32_t>(digits - 1, 14);
-    }
+    if (!IsDecimal())
+        return std::min<uint32_t>(RadixTable::Of(radix).integerDigits, digits);
+    // Without a point one cell stays free for the point the display adds.
+    return pointEntered ? std::min<uint32_t>(15, digits) : std::min<uint32_t>(digits - 1, 14);
 }
 
 CalcCore::Value CalcCore::Zero() const
@@ -169,7 +147,7 @@ CalcCore::Value CalcCore::ParseValue(const char* text) const
     } else {
         // unsigned long is 32 bits on Windows and 64 here; saturate like a
         // 32-bit strtoul so that both read an over-long octal entry alike.
-        unsigned long long n = std::strtoull(text, nullptr, RadixBase(radix));
+        unsigned long long n = std::strtoull(text, nullptr, RadixTable::Of(radix).base);
         v.integer = n > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(n);
     }
     return v;
@@ -186,7 +164,7 @@ void CalcCore::FormatValue(Value value, char* out) const
 void CalcCore::FormatInteger(uint32_t value, char* out) const
 {
     static const char kDigitChars[] = "0123456789ABCDEF";
-    const unsigned base = static_cast<unsigned>(RadixBase(radix));
+    const unsigned base = RadixTable::Of(radix).base;
     std::memset(out, ' ', digits);
     out[digits] = '\0';
     int cell = static_cast<int>(digits) - 1;
@@ -249,7 +227,7 @@ void CalcCore::CheckRange(Value value) const
     }
     uint32_t v = value.integer;
     unsigned count = 0;
-    for (unsigned shift = BitsPerDigit(radix); v != 0; v >>= shift)
+    for (unsigned shift = RadixTable::Of(radix).bitsPerDigit; v != 0; v >>= shift)
         ++count;
     if (count > digits)
         Throw(CalcCoreException::Overflow);
@@ -336,7 +314,7 @@ void CalcCore::EndPendingEqual()
 
 void CalcCore::EnterDigit(int digit)
 {
-    if ((radix == Binary && digit > 1) || (radix == Octal && digit > 7) || (radix == Decimal && digit > 9))
+    if (static_cast<unsigned>(digit) >= RadixTable::Of(radix).base)
         return;
     if (entryLength >= MaxEntryLength())
         return;

@@ -3,7 +3,9 @@
 // size, read or write from the start in one pass, close. Every failure throws one
 // of the FileExceptions classes carrying the file's name. There is no seek, and
 // files over 4 GiB are outside its design. Saves that must never leave a
-// half-written file go through AtomicFileWriter instead.
+// half-written file go through AtomicFileWriter instead. Every build compiles
+// this same class: its system calls, and the system's error codes it maps,
+// come from the FileSystem seam, which has one side per platform.
 #include <cstdint>
 #include <string>
 
@@ -52,7 +54,8 @@ public:
     WinFile& operator=(const WinFile&) = delete;
 
 private:
-    // A Win32 HANDLE or a POSIX file descriptor; -1 (INVALID_HANDLE_VALUE) while closed.
+    // The FileSystem seam's handle (a Win32 HANDLE, a POSIX file descriptor);
+    // -1 (INVALID_HANDLE_VALUE) while closed.
     static const std::intptr_t InvalidHandle = -1;
     std::intptr_t handle;
     std::string path;

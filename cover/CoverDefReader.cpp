@@ -13,6 +13,8 @@
 #include "core/XMLParseException.h"
 #include "cover/CoverDef.h"
 #include "cover/CoverImagePath.h"
+#include "cover/CoverMainWindowInfo.h"
+#include "cover/WindowState.h"
 #include "xml/DOMUtils.h"
 #include "xml/MRDNode.h"
 
@@ -24,12 +26,25 @@ struct ClassNumber {
 };
 
 // "coverImage" classes and the image slot each fills.
+constexpr int Slot(WindowState::Value state)
+{
+    return CoverMainWindowInfo::StateSlot(state);
+}
 const ClassNumber imageClasses[] = {
-    {"BackgroundActive", 1}, {"BackgroundInactive", 2}, {"Pressed", 3},
-    {"GrayedActive", 4},     {"GrayedInactive", 5},     {"CheckedActive", 6},
-    {"CheckedInactive", 7},  {"CheckedPressed", 8},     {"HotActive", 9},
-    {"HotInactive", 10},     {"CheckedHotActive", 11},  {"CheckedHotInactive", 12},
+    {"BackgroundActive", Slot(WindowState::BackgroundActive)},
+    {"BackgroundInactive", Slot(WindowState::BackgroundInactive)},
+    {"Pressed", Slot(WindowState::Pressed)},
+    {"GrayedActive", Slot(WindowState::GrayedActive)},
+    {"GrayedInactive", Slot(WindowState::GrayedInactive)},
+    {"CheckedActive", Slot(WindowState::CheckedActive)},
+    {"CheckedInactive", Slot(WindowState::CheckedInactive)},
+    {"CheckedPressed", Slot(WindowState::CheckedPressed)},
+    {"HotActive", Slot(WindowState::HotActive)},
+    {"HotInactive", Slot(WindowState::HotInactive)},
+    {"CheckedHotActive", Slot(WindowState::CheckedHotActive)},
+    {"CheckedHotInactive", Slot(WindowState::CheckedHotInactive)},
 };
+static_assert(sizeof(imageClasses) / sizeof(imageClasses[0]) == WindowState::Count, "one class per window state");
 
 // "button" classes and their button numbers. A cover's names differ from a
 // keymap's ("BackSpace" here, "BS" there); only the numbers are shared.

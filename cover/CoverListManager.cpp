@@ -1,10 +1,11 @@
 #include "cover/CoverListManager.h"
 
 #include "core/Exception.h"
+#include "core/FileSystem.h"
+#include "core/FolderListing.h"
 #include "core/Path.h"
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
-#include "cover/CoverFolderListing.h"
 
 CoverListManager::~CoverListManager()
 {
@@ -29,10 +30,11 @@ void CoverListManager::Load(const std::string& folder)
 {
     Clear();
     std::vector<std::string> names;
-    CoverFolderListing::ListSubfolders(folder, names);
+    FolderListing::ListSubfolders(folder, names);
     for (const std::string& name : names) {
         std::string path = CombinePath(CombinePath(folder, name), "CoverDef.xml");
-        if (CoverFolderListing::IsExistingFile(path))
+        bool isFolder;
+        if (FileSystem::QueryPathKind(path.c_str(), isFolder) == 0 && !isFolder)
             items.push_back(new CoverListItem(path));
     }
     CoverDefParser parser(languageCode);

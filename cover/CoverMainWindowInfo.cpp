@@ -4,22 +4,28 @@
 
 namespace {
 
-// Slots tried for each window state, first non-empty wins; 0 ends a row. A state
-// without its own image borrows the nearest look: an inactive variant falls back
-// to its active one, then to the plain inactive background.
-const int stateFallbacks[CoverMainWindowInfo::StateCount][9] = {
-    {1, 0},
-    {2, 1, 0},
-    {3, 1, 0},
-    {4, 1, 0},
-    {5, 4, 2, 1, 0},
-    {6, 1, 0},
-    {7, 6, 2, 1, 0},
-    {8, 6, 3, 1, 0},
-    {9, 1, 0},
-    {10, 9, 2, 1, 0},
-    {11, 6, 9, 1, 0},
-    {12, 11, 7, 6, 10, 9, 2, 1, 0},
+using namespace WindowState;
+
+// Ends a row of stateFallbacks.
+const int kEnd = -1;
+
+// States whose images are tried for each window state, first non-empty wins. A
+// state without its own image borrows the nearest look: an inactive variant
+// falls back to its active one, then to the plain inactive background.
+const int stateFallbacks[Count][9] = {
+    {BackgroundActive, kEnd},
+    {BackgroundInactive, BackgroundActive, kEnd},
+    {Pressed, BackgroundActive, kEnd},
+    {GrayedActive, BackgroundActive, kEnd},
+    {GrayedInactive, GrayedActive, BackgroundInactive, BackgroundActive, kEnd},
+    {CheckedActive, BackgroundActive, kEnd},
+    {CheckedInactive, CheckedActive, BackgroundInactive, BackgroundActive, kEnd},
+    {CheckedPressed, CheckedActive, Pressed, BackgroundActive, kEnd},
+    {HotActive, BackgroundActive, kEnd},
+    {HotInactive, HotActive, BackgroundInactive, BackgroundActive, kEnd},
+    {CheckedHotActive, CheckedActive, HotActive, BackgroundActive, kEnd},
+    {CheckedHotInactive, CheckedHotActive, CheckedInactive, CheckedActive, HotInactive, HotActive,
+     BackgroundInactive, BackgroundActive, kEnd},
 };
 
 const std::string emptyPath;
@@ -70,9 +76,10 @@ const std::string* CoverMainWindowInfo::GetStateImagePath(int state) const
 {
     if (state < 0 || state >= StateCount)
         return nullptr;
-    for (const int* slot = stateFallbacks[state]; *slot != 0; ++slot) {
-        if (!imagePaths[*slot].empty())
-            return &imagePaths[*slot];
+    for (const int* tried = stateFallbacks[state]; *tried != kEnd; ++tried) {
+        const std::string& path = imagePaths[StateSlot(static_cast<WindowState::Value>(*tried))];
+        if (!path.empty())
+            return &path;
     }
     return &imagePaths[BackgroundActiveSlot];
 }

@@ -8,18 +8,22 @@
 #include "core/ButtonNumber.h"
 #include "cover/CoverPartInfo.h"
 #include "cover/CoverWindowInfo.h"
+#include "cover/WindowState.h"
 
 class CoverMainWindowInfo : public CoverWindowInfo {
 public:
     // Image slots: 0 the map, 1..12 the window states 0..11, 13 the font image.
     enum {
         MapSlot = 0,
-        BackgroundActiveSlot = 1,
-        FontSlot = 13,
-        ImageSlotCount = 14,
-        StateCount = 12,
+        FirstStateSlot = 1,
+        BackgroundActiveSlot = FirstStateSlot + WindowState::BackgroundActive,
+        FontSlot = FirstStateSlot + WindowState::Count,
+        ImageSlotCount = FontSlot + 1,
+        StateCount = WindowState::Count,
         ButtonCount = ButtonNumber::Count,
     };
+
+    static constexpr int StateSlot(WindowState::Value state) { return FirstStateSlot + state; }
 
     CoverMainWindowInfo();
     ~CoverMainWindowInfo() override;

@@ -2,6 +2,7 @@
 
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverPartInfo.h"
+#include "cover/WindowState.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Draw(ColorCodedSkin& skin, int displayMapIndex, const CoverFontInfo& font, 
     SurfaceRect rect;
     if (!skin.GetPartRect(displayMapIndex, rect))
         return;
-    skin.DrawPart(displayMapIndex, active ? 0 : 1);
+    skin.DrawPart(displayMapIndex, active ? WindowState::BackgroundActive : WindowState::BackgroundInactive);
     if (!GetGlyphArea(skin, displayMapIndex, font, rect))
         return;
     const long long width = font.GetWidth();

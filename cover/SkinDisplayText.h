@@ -9,10 +9,10 @@ class CoverFontInfo;
 
 namespace SkinDisplayText {
 
-// Redraws the display item in state 0 (active) or 1 (inactive), then lays the
-// glyphs from the last character leftwards. Characters other than 0-9, A-F,
-// a-f, "." and "-" leave their cell empty. A display lower than a glyph shows
-// none.
+// Redraws the display item in the active or inactive background state, then
+// lays the glyphs from the last character leftwards. Characters other than 0-9,
+// A-F, a-f, "." and "-" leave their cell empty. A display lower than a glyph
+// shows none.
 void Draw(ColorCodedSkin& skin, int displayMapIndex, const CoverFontInfo& font, const std::string& text,
           bool active);
 

@@ -21,6 +21,7 @@
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
+#include "cover/WindowState.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ void Exercise(ColorCodedSkin& skin, const CoverMainWindowInfo& window, SurfaceSk
     int transparent = window.GetTransparentRegionIndex();
     if (transparent >= 0)
         skin.SetTransparentRegion(window.GetMapItem(transparent)->color);
-    for (int state = 0; state < CoverMainWindowInfo::StateCount; ++state)
+    for (int state = 0; state < WindowState::Count; ++state)
         skin.PaintWhole(state);
     int steps = window.GetHottingSteps();
     for (int index = -1; index <= window.GetMapItemCount(); ++index) {
-        skin.DrawPart(index, 0);
-        skin.DrawPart(index, CoverMainWindowInfo::StateCount - 1);
-        skin.DrawBlendedPart(index, 8, 0, unsigned(256 / steps));
-        skin.DrawBlendedPart(index, 0, 8, 300);
+        skin.DrawPart(index, WindowState::BackgroundActive);
+        skin.DrawPart(index, WindowState::Count - 1);
+        skin.DrawBlendedPart(index, WindowState::HotActive, WindowState::BackgroundActive, unsigned(256 / steps));
+        skin.DrawBlendedPart(index, WindowState::BackgroundActive, WindowState::HotActive, 300);
     }
     const CoverFontInfo& font = *window.GetFontInfo();
     int display = window.GetDisplayInfo()->GetMapIndex();

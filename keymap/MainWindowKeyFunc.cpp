@@ -3,11 +3,18 @@
 #include <cstring>
 
 #include "calc/CalcCore.h"
+#include "calc/RadixTable.h"
 #include "core/ResourceID.h"
 
 using namespace ButtonNumber;
 
 namespace {
+
+// The engine input that selects the radix of a radix button.
+constexpr int RadixInput(int button)
+{
+    return RadixTable::FindByButton(button)->input;
+}
 
 struct Function {
     int number;
@@ -43,10 +50,10 @@ constexpr Function kFunctions[] = {
     {Times, "Times", CalcCore::InputTimes},
     {Div, "Div", CalcCore::InputDivide},
     {Negate, "Negate", CalcCore::InputNegate},
-    {Hex, "Hex", CalcCore::InputHexadecimal},
-    {Dec, "Dec", CalcCore::InputDecimal},
-    {Oct, "Oct", CalcCore::InputOctal},
-    {Bin, "Bin", CalcCore::InputBinary},
+    {Hex, "Hex", RadixInput(Hex)},
+    {Dec, "Dec", RadixInput(Dec)},
+    {Oct, "Oct", RadixInput(Oct)},
+    {Bin, "Bin", RadixInput(Bin)},
     {Minimize, "Minimize", -1},
     {Close, "Close", -1},
 };
@@ -92,12 +99,7 @@ bool IsEnabledInRadix(int function, int radix)
 {
     if (function < Digit0 || function > DigitF)
         return true;
-    switch (radix) {
-    case CalcCore::Hexadecimal: return true;
-    case CalcCore::Octal: return function <= Digit7;
-    case CalcCore::Binary: return function <= Digit1;
-    default: return function <= Digit9;
-    }
+    return static_cast<unsigned>(function - Digit0) < RadixTable::Of(radix).base;
 }
 
 }  // namespace KeyFunc

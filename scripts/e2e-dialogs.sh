@@ -26,7 +26,7 @@ KEY_CAPTURE=1031
 
 # The user folder is the prefix's, shared by every scenario: each takes away the
 # keymaps it made there.
-user_keymaps="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Palvenor/Vemora/UserKeymaps"
+user_keymaps="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/$vendor/Vemora/UserKeymaps"
 user_keymaps_before=""
 remember_user_keymaps() { mkdir -p "$user_keymaps"; user_keymaps_before=$(ls "$user_keymaps"); }
 new_user_keymaps() { comm -13 <(echo "$user_keymaps_before") <(ls "$user_keymaps"); }

@@ -21,7 +21,7 @@ release_files() {
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
-user_data() { find "$WINEPREFIX/drive_c/users" -path "*/Palvenor/Vemora/$1" 2>/dev/null | head -n 1; }
+user_data() { find "$WINEPREFIX/drive_c/users" -path "*/$vendor/Vemora/$1" 2>/dev/null | head -n 1; }
 
 scenario_release_zip() {
   local zip="$release_dir/$release_name-win32.zip" listed

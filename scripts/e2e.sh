@@ -17,6 +17,8 @@ top=$(cd "$here/.." && pwd)
 cd "$top"
 
 windows_build=${E2E_WINDOWS_BUILD:-build/windows}
+# The maker's name, which names the user's folder under the application data.
+vendor=$(sed -n 's/^VEMORA_VENDOR:STRING=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
 native_build=${E2E_NATIVE_BUILD:-build/native}
 out=${E2E_OUT:-build/e2e}
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
@@ -28,6 +30,11 @@ exe="$windows_build/dist/Vemora.exe"
 
 if [ -z "$exe" ] || [ ! -f "$inspector" ]; then
   echo "e2e: $windows_build has no Vemora.exe or no inspector; build the Windows tree first"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+if [ -z "$vendor" ]; then
+  echo "e2e: $windows_build/CMakeCache.txt names no VEMORA_VENDOR; configure the Windows tree again"
   echo "0 passed, 1 failed"
   exit 1
 fi

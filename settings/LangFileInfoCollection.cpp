@@ -1,7 +1,7 @@
 #include "settings/LangFileInfoCollection.h"
 
 #include "core/Exception.h"
-#include "settings/LangFolderListing.h"
+#include "core/FolderListing.h"
 #include "settings/LangPack.h"
 
 namespace {
@@ -16,7 +16,7 @@ void LangFileInfoCollection::Load(const Path& folder, LangPack& reader)
     Clear();
     Append(Path(), kBuiltInName, kBuiltInLangID);
     std::vector<std::string> names;
-    LangFolderListing::ListPackFiles(folder.GetString(), names);
+    FolderListing::ListFilesWithExtension(folder.GetString(), ".vmlw", names);
     for (const std::string& name : names) {
         std::unique_ptr<LangFileInfo> entry = ReadPack(folder.Append(name), reader);
         if (entry)

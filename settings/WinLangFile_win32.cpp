@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/ComponentExceptions.h"
+#include "core/SystemExceptionGuard.h"
 #include "settings/LangPackExports.h"
-#include "settings/SystemExceptionGuard.h"
 
 namespace {
 

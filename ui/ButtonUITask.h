@@ -16,7 +16,8 @@ public:
 
     int GetTaskType() const override { return TypeButton; }
     void SetUIManager(UIManager* manager) override;
-    // Skin state images: 0, 1, 2 for an unchecked button, 5, 6, 7 for a checked one.
+    // Window states (WindowState): the background ones and Pressed for an
+    // unchecked button, their checked forms for a checked one.
     void SetStates(int normalActive, int normalInactive, int pressed);
     // Needs the manager: looks up the button's map item.
     void SetButton(int buttonNumber);

@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include "calc/CalcDisplay.h"
-#include "core/ButtonNumber.h"
+#include "calc/RadixTable.h"
 #include "keymap/KeyEventParameter.h"
-#include "keymap/MainWindowKeyFunc.h"
 
 namespace ClipboardText {
 
@@ -26,29 +25,7 @@ const ShortcutRow kShortcuts[] = {
     {KeyEventParameter(kKeyInsert, kShift), Paste},
 };
 
-// What pasting needs of a radix: the base its digits count in, the letter of
-// its prefix after "0" (none in decimal) and its radix button.
-struct RadixRow {
-    int radix;
-    int base;
-    char prefix;
-    int button;
-};
-const RadixRow kRadixes[] = {
-    {CalcCore::Decimal, 10, 0, ButtonNumber::Dec},
-    {CalcCore::Hexadecimal, 16, 'x', ButtonNumber::Hex},
-    {CalcCore::Octal, 8, 'o', ButtonNumber::Oct},
-    {CalcCore::Binary, 2, 'b', ButtonNumber::Bin},
-};
-
-const RadixRow& RadixOf(int radix)
-{
-    for (const RadixRow& row : kRadixes) {
-        if (row.radix == radix)
-            return row;
-    }
-    return kRadixes[0];
-}
+using RadixRow = RadixTable::Row;
 
 bool IsBlank(char c)
 {
@@ -90,7 +67,7 @@ public:
         if (c == '.')
             return Point();
         int value = DigitValue(c);
-        if (value < 0 || value >= radix.base)
+        if (value < 0 || static_cast<unsigned>(value) >= radix.base)
             return false;
         number.inputs.push_back(static_cast<CalcCore::InputCode>(value));
         number.digits += "0123456789ABCDEF"[value];
@@ -211,7 +188,7 @@ bool MakeCopyText(const std::string& displayText, std::string& text)
 bool ParsePastedText(const std::string& text, int radix, PastedNumber& number)
 {
     number = PastedNumber();
-    const RadixRow& row = RadixOf(radix);
+    const RadixRow& row = RadixTable::Of(radix);
     size_t end = text.size();
     while (end > 0 && IsBlank(text[end - 1]))
         --end;
@@ -240,11 +217,11 @@ bool ParsePastedText(const std::string& text, int radix, PastedNumber& number)
 
 bool EngineTakesWhole(const PastedNumber& number, int radix, unsigned digits)
 {
-    const RadixRow& row = RadixOf(radix);
+    const RadixRow& row = RadixTable::Of(radix);
     TrialDisplay display;
     CalcCore engine;
     engine.Init(&display, digits);
-    engine.Input(static_cast<CalcCore::InputCode>(KeyFunc::EngineInput(row.button)));
+    engine.Input(row.input);
     for (CalcCore::InputCode input : number.inputs)
         engine.Input(input);
     std::string shown;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/WaitingUI.h"
 #include "ui/MainUIHost.h"
 #include "ui/UIMessageSource.h"
 
@@ -14,22 +15,27 @@ class KeyNameDB;
 class LangFileInfoCollection;
 class Path;
 
-class DialogHost : public MainUIHost, public UIMessageSource {
+class DialogHost : public MainUIHost, public UIMessageSource, public virtual WaitingUI {
 public:
     ~DialogHost() override {}
 
-    // Nested; only the outermost end takes the busy state away.
-    virtual void BeginWaitingUI() = 0;
-    virtual void EndWaitingUI() = 0;
-    // The code cover texts are read in.
+    // The code cover texts are read in: "jaJP" for the built-in texts,
+    // otherwise the active pack's code.
     virtual void GetLanguageCode(std::string& code) = 0;
 
+    // Read from the language-pack folder on first use.
     virtual const LangFileInfoCollection& GetLangFileInfos() = 0;
+    // The form in which a pack path is stored in the "languageFile" setting.
     virtual void PathToLangFileSetting(Path& setting, const Path& packPath) = 0;
+    // The pack a stored setting names; empty for the built-in texts, for no
+    // choice yet and for a setting that names something outside the folder.
     virtual void LangFileSettingToPath(Path& packPath, const Path& setting) = 0;
 
-    // "${AppKeymaps}" and "${UserKeymaps}" replaced by their folders.
+    // The path with a leading virtual component ("${AppKeymaps}",
+    // "${UserKeymaps}") replaced by its folder; any other path comes back
+    // unchanged.
     virtual void ExpandVirtualPath(Path& out, const Path& path) = 0;
+    // Whether a keymap file's platform name is this platform's.
     virtual bool CheckPlatform(const char* platform) = 0;
     // Replaces the main window's bindings once the file has loaded; a failure
     // passes on and leaves the bindings in force.

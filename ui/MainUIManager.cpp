@@ -11,6 +11,7 @@
 #include "cover/CoverManager.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
+#include "cover/WindowState.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
 #include "ui/CoverFace.h"
@@ -234,16 +235,16 @@ void MainUIManager::RedrawAll()
 {
     if (skin) {
         bool active = IsActive();
-        skin->PaintWhole(active ? 0 : 1);
+        skin->PaintWhole(active ? WindowState::BackgroundActive : WindowState::BackgroundInactive);
         for (int number = 0; number < ButtonNumber::Count; ++number) {
             int mapIndex = GetButtonMapIndex(number);
             if (mapIndex == -1)
                 continue;
             int state = GetButtonState(number);
             if (state & ButtonDisabled)
-                skin->DrawPart(mapIndex, active ? 3 : 4);
+                skin->DrawPart(mapIndex, active ? WindowState::GrayedActive : WindowState::GrayedInactive);
             else if (state & ButtonChecked)
-                skin->DrawPart(mapIndex, active ? 5 : 6);
+                skin->DrawPart(mapIndex, active ? WindowState::CheckedActive : WindowState::CheckedInactive);
         }
     }
     DrawDisplay(displayText);

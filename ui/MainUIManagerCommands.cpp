@@ -1,6 +1,6 @@
 // The main UI manager's context menu: its commands, how each item shows, and
 // the dialogs and toggles the commands open.
-#include "core/ButtonNumber.h"
+#include "calc/RadixTable.h"
 #include "core/ResourceID.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
@@ -11,25 +11,23 @@
 
 namespace {
 
-// One row per radix: its cover button (and key function), its radio item in
-// the context menu, and what the engine is told.
-struct RadixRow {
-    int button;
+// The context menu's radio item of each radix; the rest of what a radix is
+// comes from the radix table.
+struct RadixCommand {
     int command;
     int radix;
-    CalcCore::InputCode input;
 };
-const RadixRow kRadixRows[] = {
-    {ButtonNumber::Hex, IDM_RADIX_HEX, CalcCore::Hexadecimal, CalcCore::InputHexadecimal},
-    {ButtonNumber::Dec, IDM_RADIX_DECIMAL, CalcCore::Decimal, CalcCore::InputDecimal},
-    {ButtonNumber::Oct, IDM_RADIX_OCTAL, CalcCore::Octal, CalcCore::InputOctal},
-    {ButtonNumber::Bin, IDM_RADIX_BINARY, CalcCore::Binary, CalcCore::InputBinary},
+const RadixCommand kRadixCommands[] = {
+    {IDM_RADIX_HEX, CalcCore::Hexadecimal},
+    {IDM_RADIX_DECIMAL, CalcCore::Decimal},
+    {IDM_RADIX_OCTAL, CalcCore::Octal},
+    {IDM_RADIX_BINARY, CalcCore::Binary},
 };
 
-const RadixRow* FindRadixRow(int RadixRow::*field, int value)
+const RadixCommand* FindRadixCommand(int commandID)
 {
-    for (const RadixRow& row : kRadixRows) {
-        if (row.*field == value)
+    for (const RadixCommand& row : kRadixCommands) {
+        if (row.command == commandID)
             return &row;
     }
     return nullptr;
@@ -51,15 +49,11 @@ const MainUIManager::CommandEntry MainUIManager::commands[] = {
     {IDM_ALWAYS_ON_TOP, [](MainUIManager& m) { m.ToggleAlwaysOnTop(); }},
     {IDM_LOCK_POSITION, [](MainUIManager& m) { m.ToggleLockPosition(); }},
     {IDM_PREFERENCES, [](MainUIManager& m) { m.ShowPreferencesDialog(); }},
-    {IDM_RADIX_HEX, [](MainUIManager& m) { m.SetRadix(CalcCore::Hexadecimal); }},
-    {IDM_RADIX_DECIMAL, [](MainUIManager& m) { m.SetRadix(CalcCore::Decimal); }},
-    {IDM_RADIX_OCTAL, [](MainUIManager& m) { m.SetRadix(CalcCore::Octal); }},
-    {IDM_RADIX_BINARY, [](MainUIManager& m) { m.SetRadix(CalcCore::Binary); }},
 };
 
 int MainUIManager::RadixOfButton(int buttonNumber)
 {
-    const RadixRow* row = FindRadixRow(&RadixRow::button, buttonNumber);
+    const RadixTable::Row* row = RadixTable::FindByButton(buttonNumber);
     return row ? row->radix : -1;
 }
 
@@ -70,6 +64,10 @@ bool MainUIManager::DoCommand(int commandID)
             entry.run(*this);
             return true;
         }
+    }
+    if (const RadixCommand* row = FindRadixCommand(commandID)) {
+        SetRadix(row->radix);
+        return true;
     }
     return false;
 }
@@ -87,7 +85,7 @@ int MainUIManager::GetMenuItemState(int commandID)
     default:
         break;
     }
-    const RadixRow* row = FindRadixRow(&RadixRow::command, commandID);
+    const RadixCommand* row = FindRadixCommand(commandID);
     if (!row)
         return 0;
     return MenuInfo::ItemRadio | (row->radix == displayRadix ? MenuInfo::ItemChecked : 0);
@@ -132,7 +130,7 @@ void MainUIManager::ToggleLockPosition()
 
 void MainUIManager::SetRadix(int radix)
 {
-    const RadixRow* row = FindRadixRow(&RadixRow::radix, radix);
+    const RadixTable::Row* row = RadixTable::Find(radix);
     if (row)
         calcCore.Input(row->input);
 }

@@ -7,6 +7,7 @@
 #include "core/Exception.h"
 #include "core/TextEncoding.h"
 #include "cover/ColorCodedSkin.h"
+#include "cover/WindowState.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
@@ -29,8 +30,10 @@ struct ButtonLooks {
     int hotActive;
     int hotInactive;
 };
-const ButtonLooks kUnchecked = {0, 1, 2, 8, 9};
-const ButtonLooks kChecked = {5, 6, 7, 10, 11};
+const ButtonLooks kUnchecked = {WindowState::BackgroundActive, WindowState::BackgroundInactive, WindowState::Pressed,
+                                 WindowState::HotActive, WindowState::HotInactive};
+const ButtonLooks kChecked = {WindowState::CheckedActive, WindowState::CheckedInactive, WindowState::CheckedPressed,
+                               WindowState::CheckedHotActive, WindowState::CheckedHotInactive};
 
 }  // namespace
 
@@ -96,10 +99,12 @@ void MainUIManager::CancelHoverTasks(int mapIndex)
 void MainUIManager::OnMouseMove()
 {
     UIManager::OnMouseMove();
-    if (IsTaskHoldingTheMouse())
+    if (IsTaskHoldingTheMouse() || !uiController || !skin || !face)
         return;
-    int mapIndex;
-    int number = ButtonUnderMouse(mapIndex);
+    // The base has just hit-tested this move's position for the tooltip; the
+    // highlight starts on the same map item without asking the window again.
+    int mapIndex = GetHoverItem();
+    int number = face->FindButtonNumber(mapIndex);
     if (mapIndex == -1 || FindHoverTask(mapIndex) || number == -1 || (GetButtonState(number) & ButtonDisabled))
         return;
     const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;

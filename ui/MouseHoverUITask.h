@@ -16,7 +16,8 @@ public:
 
     int GetTaskType() const override { return TypeMouseHover; }
     void SetUIManager(UIManager* manager) override;
-    // Skin state images: 0, 1, 8, 9 for an unchecked button, 5, 6, 10, 11 for a checked one.
+    // Window states (WindowState): the background and hot ones for an unchecked
+    // button, their checked forms for a checked one.
     void SetStates(int normalActive, int normalInactive, int hotActive, int hotInactive);
     // Needs the manager: looks up the button's map item. Fewer than one step
     // counts as one.

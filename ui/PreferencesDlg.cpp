@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/FileException.h"
+#include "core/FolderListing.h"
 #include "core/MessageBoxProvider.h"
 #include "core/MessageTemplate.h"
 #include "core/ResourceID.h"
@@ -12,14 +13,11 @@
 #include "core/WinFile.h"
 #include "keymap/KeyMappings.h"
 #include "settings/AppSettings.h"
-#include "settings/LangFolderListing.h"
+#include "settings/VirtualFolder.h"
 #include "ui/DialogFailure.h"
 #include "ui/DialogHost.h"
 
 namespace {
-
-const char kAppKeymaps[] = "${AppKeymaps}";
-const char kUserKeymaps[] = "${UserKeymaps}";
 
 // Program keymaps first, then by title in byte order, which is the multibyte
 // order with case.
@@ -137,7 +135,7 @@ void PreferencesDlg::Duplicate(const KeymapInfo& info)
     keymap.SetTitle(title.c_str());
 
     Path folder;
-    host.ExpandVirtualPath(folder, Path(kUserKeymaps));
+    host.ExpandVirtualPath(folder, Path(VirtualFolder::Component(VirtualFolder::UserKeymaps)));
     CreateFolderWithParents(folder.GetString());
     Path file = CreateUniqueKeymapFile(folder);
     try {
@@ -148,7 +146,7 @@ void PreferencesDlg::Duplicate(const KeymapInfo& info)
     }
     std::string name;
     file.GetFileName(name);
-    ShowReloadedKeymapList(Path(kUserKeymaps).Append(name));
+    ShowReloadedKeymapList(Path(VirtualFolder::Component(VirtualFolder::UserKeymaps)).Append(name));
 }
 
 Path PreferencesDlg::CreateUniqueKeymapFile(const Path& folder)
@@ -267,8 +265,8 @@ bool PreferencesDlg::Apply()
 void PreferencesDlg::LoadKeymapList()
 {
     std::vector<std::unique_ptr<KeymapInfo>> found;
-    ScanKeymapFolder(kAppKeymaps, KeymapInfo::ProgramKeymap, found);
-    ScanKeymapFolder(kUserKeymaps, KeymapInfo::UserKeymap, found);
+    ScanKeymapFolder(VirtualFolder::AppKeymaps, KeymapInfo::ProgramKeymap, found);
+    ScanKeymapFolder(VirtualFolder::UserKeymaps, KeymapInfo::UserKeymap, found);
     std::stable_sort(found.begin(), found.end(), ListedBefore);
     ReplaceKeymapInfos(found);
 }
@@ -276,10 +274,11 @@ void PreferencesDlg::LoadKeymapList()
 void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
                                       std::vector<std::unique_ptr<KeymapInfo>>& found)
 {
+    const Path component(VirtualFolder::Component(virtualFolder));
     Path folder;
-    host.ExpandVirtualPath(folder, Path(virtualFolder));
+    host.ExpandVirtualPath(folder, component);
     std::vector<std::string> names;
-    LangFolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
+    FolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
     for (const std::string& name : names) {
         try {
             KeyMappings keymap;
@@ -289,7 +288,7 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
                 continue;
             std::string title;
             keymap.GetTitle(title);
-            std::unique_ptr<KeymapInfo> info(new KeymapInfo{type, std::string(), Path(virtualFolder).Append(name)});
+            std::unique_ptr<KeymapInfo> info(new KeymapInfo{type, std::string(), component.Append(name)});
             UTF8ToMultiByteString(info->title, title.c_str());
             found.push_back(std::move(info));
         } catch (Exception* e) {

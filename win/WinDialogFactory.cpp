@@ -11,21 +11,8 @@
 
 namespace WinDialogFactory {
 
-namespace {
-
-WinVemoraApp& RunningApp()
+std::unique_ptr<CTovDlg> CreateMainWindowDialog(WinVemoraApp& app, int dialogID)
 {
-    WinVemoraApp* app = WinVemoraApp::GetRunning();
-    if (!app)
-        throw new UIControllerExceptions::FailedToShowDialog(0);
-    return *app;
-}
-
-}  // namespace
-
-std::unique_ptr<CTovDlg> CreateMainWindowDialog(int dialogID)
-{
-    WinVemoraApp& app = RunningApp();
     switch (dialogID) {
     case IDD_ABOUT:
         return std::unique_ptr<CTovDlg>(new WinAboutDlg(app));
@@ -37,9 +24,9 @@ std::unique_ptr<CTovDlg> CreateMainWindowDialog(int dialogID)
     throw new UIControllerExceptions::FailedToShowDialog(dialogID);
 }
 
-std::unique_ptr<CTovDlg> CreateCoverBrowser(const Path& coversFolder)
+std::unique_ptr<CTovDlg> CreateCoverBrowser(WinVemoraApp& app, const Path& coversFolder)
 {
-    return std::unique_ptr<CTovDlg>(new WinCoverBrowser(RunningApp(), coversFolder));
+    return std::unique_ptr<CTovDlg>(new WinCoverBrowser(app, coversFolder));
 }
 
 }  // namespace WinDialogFactory

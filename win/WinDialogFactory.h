@@ -6,15 +6,16 @@
 
 class CTovDlg;
 class Path;
+class WinVemoraApp;
 
 namespace WinDialogFactory {
 
-// A dialog object for a dialog ID of the main window (about, about this cover,
-// preferences). Throws UIControllerExceptions::FailedToShowDialog for an ID it
-// does not know.
-std::unique_ptr<CTovDlg> CreateMainWindowDialog(int dialogID);
+// A dialog object of app for a dialog ID of the main window (about, about this
+// cover, preferences). Throws UIControllerExceptions::FailedToShowDialog for an
+// ID it does not know.
+std::unique_ptr<CTovDlg> CreateMainWindowDialog(WinVemoraApp& app, int dialogID);
 
-// The cover browser over the covers folder, not yet created as a window.
-std::unique_ptr<CTovDlg> CreateCoverBrowser(const Path& coversFolder);
+// The cover browser of app over the covers folder, not yet created as a window.
+std::unique_ptr<CTovDlg> CreateCoverBrowser(WinVemoraApp& app, const Path& coversFolder);
 
 }  // namespace WinDialogFactory

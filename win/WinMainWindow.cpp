@@ -54,7 +54,7 @@ void WinMainWindow::DisposeUIManager(UIManager* manager)
 
 std::unique_ptr<CTovDlg> WinMainWindow::CreateDialogObject(DialogInfo& dialog)
 {
-    return WinDialogFactory::CreateMainWindowDialog(dialog.GetDialogID());
+    return WinDialogFactory::CreateMainWindowDialog(GetApp(), dialog.GetDialogID());
 }
 
 // What a handler lets out is reported by the framework's guard around every procedure.

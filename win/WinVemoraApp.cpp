@@ -16,11 +16,11 @@
 #include "win/WinMessageBoxProvider.h"
 #include "win/WinMonitorAPI.h"
 
+#include "VemoraVersion.h"
+
 namespace {
 
-WinVemoraApp* runningApp = nullptr;
-
-const char kCompany[] = "Palvenor";
+const char kCompany[] = VEMORA_VENDOR;
 const char kProduct[] = "Vemora";
 const char kPlatformName[] = "Windows";
 const char kMainWindowTitle[] = "Vemora";
@@ -99,7 +99,6 @@ WinVemoraApp::WinVemoraApp()
       modalDepth(0),
       quitPending(false)
 {
-    runningApp = this;
     SetClipboard(std::make_unique<WinClipboard>());
 }
 
@@ -107,13 +106,6 @@ WinVemoraApp::~WinVemoraApp()
 {
     DestroyWindows();
     langPack.Free();
-    if (runningApp == this)
-        runningApp = nullptr;
-}
-
-WinVemoraApp* WinVemoraApp::GetRunning()
-{
-    return runningApp;
 }
 
 bool WinVemoraApp::InitInstance()
@@ -374,7 +366,7 @@ void* WinVemoraApp::GetLanguageModule()
 
 void WinVemoraApp::ReportFrameworkException(Exception* e)
 {
-    ShowExceptionMessage(this, e, kButtonsOK, kAlertWarning, kDefaultFirst);
+    GetExceptionMessageGenerator().ShowExceptionMessage(this, e, kButtonsOK, kAlertWarning, kDefaultFirst);
 }
 
 void WinVemoraApp::LoadLangFile(const Path& path)
@@ -419,7 +411,7 @@ void WinVemoraApp::ShowMainWindow()
 
 bool WinVemoraApp::CreateCoverBrowser(const Path& coversFolder)
 {
-    coverBrowser = WinDialogFactory::CreateCoverBrowser(coversFolder);
+    coverBrowser = WinDialogFactory::CreateCoverBrowser(*this, coversFolder);
     if (coverBrowser && coverBrowser->Create(nullptr, GetLangResourceModule()))
         return true;
     coverBrowser.reset();

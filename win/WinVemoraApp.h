@@ -58,9 +58,6 @@ public:
     // Tears the windows down (saving what they save) if nothing did before.
     ~WinVemoraApp() override;
 
-    // The running application, or null.
-    static WinVemoraApp* GetRunning();
-
     bool InitInstance() override;
     void ExitInstance() override;
     int Run() override;

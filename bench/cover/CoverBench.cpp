@@ -15,6 +15,7 @@
 #include "cover/CoverDefParser.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SurfaceSkinAppearance.h"
+#include "cover/WindowState.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void BM_PaintWhole(benchmark::State& state)
     Cover& cover = SharedCover();
     UseMask(cover, state.range(0) != 0);
     for (auto _ : state) {
-        cover.skin->PaintWhole(0);
+        cover.skin->PaintWhole(WindowState::BackgroundActive);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * faceWidth * faceHeight * 4);
@@ -137,7 +138,7 @@ void BM_DrawBlendedPart(benchmark::State& state)
     int index = EqualButtonIndex();
     UseMask(cover, state.range(0) != 0);
     for (auto _ : state) {
-        cover.skin->DrawBlendedPart(index, 8, 0, 128);
+        cover.skin->DrawBlendedPart(index, WindowState::HotActive, WindowState::BackgroundActive, 128);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * PartBytes(index));

@@ -24,6 +24,7 @@
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
+#include "cover/WindowState.h"
 #include "tools/coverpreview/CoverCheck.h"
 #include "tools/coverpreview/ProgramMessage.h"
 
@@ -143,15 +144,22 @@ void Report(const std::string& coverDefPath, Exception* e)
     }
 }
 
+// No button state: the face alone.
+const int kFaceOnly = -1;
+
 struct Picture {
     const char* file;
-    int faceState;   // 0 active, 1 inactive
-    int buttonState; // -1 none
+    WindowState::Value faceState;
+    int buttonState;
 };
 
 const Picture pictures[] = {
-    {"face-active.png", 0, -1},   {"face-inactive.png", 1, -1}, {"buttons-pressed.png", 0, 2},
-    {"buttons-hot.png", 0, 8},    {"buttons-checked.png", 0, 5}, {"buttons-grayed.png", 0, 3},
+    {"face-active.png", WindowState::BackgroundActive, kFaceOnly},
+    {"face-inactive.png", WindowState::BackgroundInactive, kFaceOnly},
+    {"buttons-pressed.png", WindowState::BackgroundActive, WindowState::Pressed},
+    {"buttons-hot.png", WindowState::BackgroundActive, WindowState::HotActive},
+    {"buttons-checked.png", WindowState::BackgroundActive, WindowState::CheckedActive},
+    {"buttons-grayed.png", WindowState::BackgroundActive, WindowState::GrayedActive},
 };
 
 int Run(const Options& options)
@@ -180,13 +188,14 @@ int Run(const Options& options)
                 SkinDisplayText::CountDigits(*skin, displayIndex, *window.GetFontInfo()));
     for (const Picture& picture : pictures) {
         skin->PaintWhole(picture.faceState);
-        if (picture.buttonState >= 0) {
+        if (picture.buttonState != kFaceOnly) {
             for (int number = 0; number < CoverMainWindowInfo::ButtonCount; ++number) {
                 if (const CoverButtonInfo* button = window.GetButtonInfo(number))
                     skin->DrawPart(button->GetMapIndex(), picture.buttonState);
             }
         }
-        SkinDisplayText::Draw(*skin, displayIndex, *window.GetFontInfo(), "0.", picture.faceState == 0);
+        SkinDisplayText::Draw(*skin, displayIndex, *window.GetFontInfo(), "0.",
+                              picture.faceState == WindowState::BackgroundActive);
         std::vector<unsigned char> rgb =
             PreviewComposer::Compose(appearance.GetSurface(), appearance.GetOpacity(), options.background);
         std::string path = CombinePath(options.outputFolder, picture.file);

@@ -1,4 +1,4 @@
-#include "settings/SystemExceptionGuard.h"
+#include "core/SystemExceptionGuard.h"
 
 #include <windows.h>
 
