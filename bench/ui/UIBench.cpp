@@ -31,6 +31,7 @@ public:
     void ReportException(Exception* exception) override { exception->Delete(); }
     void ShowCoverBrowser(bool) override {}
     bool IsCoverBrowserVisible() override { return false; }
+    Clipboard* GetClipboard() override { return nullptr; }
     int DoMessageBox(int, int, int, int) override { return 1; }
     int DoMessageBox(const char*, int, int, int) override { return 1; }
 
