@@ -65,7 +65,7 @@ void BM_HoverFadeFrame(benchmark::State& state)
             window.GetManager().OnMouseMove();
             state.ResumeTiming();
         }
-        window.GetManager().OnTimer(0);
+        window.GetManager().OnTimer();
     }
 }
 BENCHMARK(BM_HoverFadeFrame)->Unit(benchmark::kMicrosecond);
