@@ -21,7 +21,7 @@ release_overrides="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 # English pack, every shipped cover and keymap, the read-me and the licences.
 release_files() {
   { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt
-    (cd "$top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
+    (cd "$vemora_top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
