@@ -48,7 +48,7 @@ start_wineserver() {
 }
 
 # stop_wineserver: ends the wineserver start_wineserver started, and only that one,
-# and waits until it has written the registry and gone.
+# and waits until it is gone.
 stop_wineserver() {
   [ -n "${wineserver_pid:-}" ] || return 0
   kill "$wineserver_pid" 2>/dev/null || true
