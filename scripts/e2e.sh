@@ -108,6 +108,7 @@ while read -r name number; do
   printf -v "$name" '%s' "$number"
   [ "${name#IDC_}" = "$name" ] || printf -v "${name#IDC_}" '%s' "$number"
 done < <(sed -n 's/^#define \(ID[A-Z]*_[A-Z0-9_]*\) \([0-9][0-9]*\)$/\1 \2/p' "$top/core/ResourceID.h")
+[ -n "${IDC_KEYMAP_EDIT:-}" ] || { echo "e2e: no control numbers read from core/ResourceID.h"; echo "0 passed, 1 failed"; exit 1; }
 # The system's numbers of the message boxes' buttons.
 IDOK=1
 IDCANCEL=2
