@@ -31,18 +31,12 @@ if configure build/bench "${bench_build_args[@]}" >"$out/configure.log" &&
    build/bench/bench/ui/ui_bench --benchmark_repetitions=3 --benchmark_out="$out/ui.csv" \
      --benchmark_out_format=csv >"$out/ui.log" 2>&1; then
   # Best real time of the repetitions, against its target.
-  awk -F, '
-    found && $1 !~ /_(mean|median|stddev|cv)"?$/ {
-      name = $1; gsub(/"/, "", name)
-      scale = ($5 == "ms") ? 1 : ($5 == "us") ? 1e-3 : ($5 == "ns") ? 1e-6 : 1e3
-      t = $3 * scale
-      if (!(name in best) || t < best[name]) best[name] = t
-    }
-    /^name,/ { found = 1 }
+  best_times "$out/ui.csv" | awk '
+    { best[$1] = $2 / 1e6 }
     END {
       printf "  hover fade frame  %9.4f ms   target 2 ms\n", best["BM_HoverFadeFrame"]
       printf "  cover change      %9.4f ms   target 50 ms\n", best["BM_CoverChange"]
-    }' "$out/ui.csv"
+    }'
 else
   cat "$out"/*.log; echo "bench-e2e: the window logic benchmark failed"; status=1
 fi

@@ -76,18 +76,7 @@ for program in "${programs[@]}"; do
       --benchmark_out_format=csv >"$dir/$program.log" 2>&1; then
     cat "$dir/$program.log"; echo "$program: failed"; status=1; continue
   fi
-  # Best real time per benchmark in nanoseconds, "name time" lines in run order.
-  best=$(awk -F, '
-    found { 
-      name = $1; gsub(/"/, "", name)
-      if (name ~ /_(mean|median|stddev|cv)$/ || $3 == "") next
-      scale = ($5 == "s") ? 1e9 : ($5 == "ms") ? 1e6 : ($5 == "us") ? 1e3 : 1
-      t = $3 * scale
-      if (!(name in min)) order[n++] = name
-      if (!(name in min) || t < min[name]) min[name] = t
-    }
-    /^name,/ { found = 1 }
-    END { for (i = 0; i < n; i++) printf "%s %.1f\n", order[i], min[order[i]] }' "$csv")
+  best=$(best_times "$csv")
   while read -r name time; do
     [ -z "$name" ] && continue
     ref=$(reference "$program" "$name")

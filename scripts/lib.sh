@@ -5,7 +5,7 @@
 # The repository's top folder, named so that no script's own variables clash.
 vemora_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# --- builds -----------------------------------------------------------------------
+# --- builds and benchmarks --------------------------------------------------------
 
 # The Windows build (mingw-w64, i686) as the test command, the run command and the
 # release files configure it.
@@ -13,6 +13,23 @@ windows_build_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
   "-DCMAKE_TOOLCHAIN_FILE=$vemora_top/cmake/toolchain-mingw32.cmake")
 # The benchmark build: native, optimised, without the tests.
 bench_build_args=(-DCMAKE_BUILD_TYPE=Release -DVEMORA_BENCHMARKS=ON -DVEMORA_TESTS=OFF)
+
+# best_times CSV: the best real time of each benchmark in a Google Benchmark CSV
+# file, as "name nanoseconds" lines in the order they ran; the repetitions'
+# aggregates (mean, median, stddev, cv) are left out.
+best_times() {
+  awk -F, '
+    found {
+      name = $1; gsub(/"/, "", name)
+      if (name ~ /_(mean|median|stddev|cv)$/ || $3 == "") next
+      scale = ($5 == "s") ? 1e9 : ($5 == "ms") ? 1e6 : ($5 == "us") ? 1e3 : 1
+      t = $3 * scale
+      if (!(name in min)) order[n++] = name
+      if (!(name in min) || t < min[name]) min[name] = t
+    }
+    /^name,/ { found = 1 }
+    END { for (i = 0; i < n; i++) printf "%s %.1f\n", order[i], min[order[i]] }' "$1"
+}
 
 # configure DIR CMAKE-ARGS...: configures the build tree DIR with Ninja, its output
 # in DIR.configure.log, which is shown when the configuration fails.
