@@ -1,8 +1,9 @@
 # Makes the release files from the output folder DIST into OUT: NAME-win32.zip,
 # whose one folder NAME holds the program folder, the read-me and the licences,
 # and NAME-setup.exe, the NSIS installer of the same files.
-# Run by the target release with -DNAME -DVERSION -DDIST -DOUT -DREADME
-# -DEXPAT_LICENSE -DRUNTIME_LICENSE -DNSIS_SCRIPT -DCOMPRESSOR -DZIP -DMAKENSIS -DSTRIP.
+# Run by the target release with -DNAME -DPRODUCT -DVERSION -DVENDOR -DCOPYRIGHT
+# -DDIST -DOUT -DREADME -DEXPAT_LICENSE -DRUNTIME_LICENSE -DNSIS_SCRIPT -DICON
+# -DPICTURES (the installer's pictures) -DCOMPRESSOR -DZIP -DMAKENSIS -DSTRIP.
 cmake_minimum_required(VERSION 3.20)
 
 foreach(tool ZIP MAKENSIS)
@@ -10,7 +11,9 @@ foreach(tool ZIP MAKENSIS)
     message(FATAL_ERROR "${tool} is missing: bash scripts/setup.sh installs zip and nsis")
   endif()
 endforeach()
-foreach(file ${DIST}/Vemora.exe ${README} ${EXPAT_LICENSE} ${RUNTIME_LICENSE})
+set(header ${PICTURES}/InstallerHeader.bmp)
+set(welcome ${PICTURES}/InstallerWelcome.bmp)
+foreach(file ${DIST}/Vemora.exe ${README} ${EXPAT_LICENSE} ${RUNTIME_LICENSE} ${ICON} ${header} ${welcome})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing")
   endif()
@@ -78,7 +81,9 @@ file(WRITE ${OUT}/uninstall-files.nsh "${uninstall}")
 
 set(setup ${OUT}/${NAME}-setup.exe)
 execute_process(COMMAND ${MAKENSIS} -V2 -NOCD
-    -DVERSION=${VERSION} -DOUTFILE=${setup} -DCOMPRESSOR=${COMPRESSOR}
+    "-DPRODUCT=${PRODUCT}" "-DVERSION=${VERSION}" "-DVENDOR=${VENDOR}" "-DCOPYRIGHT=${COPYRIGHT}"
+    -DICON=${ICON} -DHEADER=${header} -DWELCOME=${welcome}
+    -DOUTFILE=${setup} -DCOMPRESSOR=${COMPRESSOR}
     -DINSTALL_FILES=${OUT}/install-files.nsh -DUNINSTALL_FILES=${OUT}/uninstall-files.nsh
     ${NSIS_SCRIPT}
   COMMAND_ERROR_IS_FATAL ANY)

@@ -1,28 +1,37 @@
-; The installer of Vemora, made by MakeRelease.cmake, which defines VERSION,
+; The installer of Vemora, made by MakeRelease.cmake, which defines the project's
+; PRODUCT, VERSION, VENDOR and COPYRIGHT, the pictures ICON, HEADER and WELCOME,
 ; OUTFILE, COMPRESSOR and the two lists of files INSTALL_FILES and UNINSTALL_FILES.
 ; Silent with /S, for the installer and the uninstaller alike.
 Unicode true
 SetCompressor /SOLID ${COMPRESSOR}
 !include "MUI2.nsh"
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vemora"
-!define PRODUCT_KEY "Software\Palvenor\Vemora"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define PRODUCT_KEY "Software\${VENDOR}\${PRODUCT}"
 
-Name "Vemora ${VERSION}"
+Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES\Vemora"
+InstallDir "$PROGRAMFILES\${PRODUCT}"
 InstallDirRegKey HKLM "${PRODUCT_KEY}" "InstallDir"
 RequestExecutionLevel admin
-BrandingText "Vemora ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 
-; The project states no copyright notice, so the version block carries none.
-!pragma warning disable 9100
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "ProductName" "Vemora"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileDescription" "Vemora ${VERSION} setup"
-VIAddVersionKey /LANG=1033 "CompanyName" "Palvenor"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "${VENDOR}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
+
+; The program's own icon and pictures drawn by tools/covergen, not NSIS's.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${HEADER}"
+!define MUI_HEADERIMAGE_UNBITMAP "${HEADER}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME}"
 
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_DIRECTORY
@@ -33,18 +42,18 @@ VIAddVersionKey /LANG=1033 "CompanyName" "Palvenor"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Section "Vemora"
+Section "${PRODUCT}"
   ; The Start-menu entry is for every user of the machine, as the program folder is.
   SetShellVarContext all
 !include "${INSTALL_FILES}"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Vemora.lnk" "$INSTDIR\Vemora.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Vemora.exe"
 
   WriteRegStr HKLM "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Vemora"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Palvenor"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${VENDOR}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Vemora.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
@@ -60,8 +69,8 @@ Section "Uninstall"
 !include "${UNINSTALL_FILES}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\Vemora.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   DeleteRegKey HKLM "${PRODUCT_KEY}"
-  DeleteRegKey /ifempty HKLM "Software\Palvenor"
+  DeleteRegKey /ifempty HKLM "Software\${VENDOR}"
 SectionEnd

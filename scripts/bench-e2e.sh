@@ -11,9 +11,8 @@
 # scripts/test.sh: timings need a quiet machine.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+. "$(dirname "$0")/lib.sh"
+cd "$vemora_top"
 
 starts=${1:-5}
 windows_build=${E2E_WINDOWS_BUILD:-build/windows}
@@ -27,23 +26,17 @@ mkdir -p "$out"
 status=0
 
 echo "=== window logic (bench/ui)"
-if cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEMORA_BENCHMARKS=ON -DVEMORA_TESTS=OFF \
-     >"$out/configure.log" 2>&1 && cmake --build build/bench --target ui_bench >"$out/build.log" 2>&1 &&
+if configure build/bench "${bench_build_args[@]}" >"$out/configure.log" &&
+   cmake --build build/bench --target ui_bench >"$out/build.log" 2>&1 &&
    build/bench/bench/ui/ui_bench --benchmark_repetitions=3 --benchmark_out="$out/ui.csv" \
      --benchmark_out_format=csv >"$out/ui.log" 2>&1; then
   # Best real time of the repetitions, against its target.
-  awk -F, '
-    found && $1 !~ /_(mean|median|stddev|cv)"?$/ {
-      name = $1; gsub(/"/, "", name)
-      scale = ($5 == "ms") ? 1 : ($5 == "us") ? 1e-3 : ($5 == "ns") ? 1e-6 : 1e3
-      t = $3 * scale
-      if (!(name in best) || t < best[name]) best[name] = t
-    }
-    /^name,/ { found = 1 }
+  best_times "$out/ui.csv" | awk '
+    { best[$1] = $2 / 1e6 }
     END {
       printf "  hover fade frame  %9.4f ms   target 2 ms\n", best["BM_HoverFadeFrame"]
       printf "  cover change      %9.4f ms   target 50 ms\n", best["BM_CoverChange"]
-    }' "$out/ui.csv"
+    }'
 else
   cat "$out"/*.log; echo "bench-e2e: the window logic benchmark failed"; status=1
 fi
@@ -52,21 +45,16 @@ echo "=== start to visible window under Wine"
 if [ -z "$exe" ] || [ ! -f "$inspector" ]; then
   echo "bench-e2e: $windows_build has no Vemora.exe or no inspector"; exit 1
 fi
-. scripts/virtual-display.sh
 start_virtual_display "$out/xvfb.log" || { cat "$out/xvfb.log"; echo "bench-e2e: Xvfb did not start"; exit 1; }
-export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_environment
 program_pid=""
-wineserver_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
-  [ -n "$wineserver_pid" ] && kill "$wineserver_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  stop_wineserver
+  stop_virtual_display
 }
 trap cleanup EXIT
-wineserver -f -p >/dev/null 2>&1 &
-wineserver_pid=$!
-wine cmd /c exit 0 </dev/null >/dev/null 2>&1
-kill -0 "$wineserver_pid" 2>/dev/null || wineserver_pid=""
+start_wineserver
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # time_start TITLE CLASS COMMAND...: milliseconds from the start to a mapped X
@@ -89,7 +77,7 @@ time_start() {
 }
 
 settings="$out/Setting.xml"
-settings_win="Z:${top//\//\\}\\${settings//\//\\}"
+settings_win="Z:${vemora_top//\//\\}\\${settings//\//\\}"
 vemora() { LC_ALL=en_US.UTF-8 wine "$exe" -f "$settings_win"; }
 notepad() { LC_ALL=en_US.UTF-8 wine notepad.exe; }
 # One untimed start of each, so that both read warm files and settings exist.

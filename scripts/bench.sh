@@ -5,22 +5,24 @@
 # alone for XML, memcpy of the same bytes for surfaces and drawing.
 #
 #   bash scripts/bench.sh [REPETITIONS]    # default 3
+#   bash scripts/bench.sh --once           # each benchmark one iteration, no timing
 #
-# Not part of scripts/test.sh: timings need a quiet machine, tests do not.
+# Timings need a quiet machine, so scripts/test.sh runs only the second form: it
+# shows that every benchmark still builds and runs to its end without an error.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+. "$(dirname "$0")/lib.sh"
+cd "$vemora_top"
 
-repetitions=${1:-3}
+once=0
+case "${1:-3}" in
+  --once) once=1 ;;
+  *[!0-9]*|0) echo "usage: bash scripts/bench.sh [REPETITIONS | --once]" >&2; exit 2 ;;
+  *) repetitions=${1:-3} ;;
+esac
 dir=${BENCH_BUILD_DIR:-build/bench}
-mkdir -p build
 echo "=== benchmark build"
-if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEMORA_BENCHMARKS=ON \
-    -DVEMORA_TESTS=OFF >"$dir.configure.log" 2>&1; then
-  cat "$dir.configure.log"; echo "bench: configure failed"; exit 1
-fi
+configure "$dir" "${bench_build_args[@]}" || { echo "bench: configure failed"; exit 1; }
 programs=()
 for sub in bench/*/; do
   sub=$(basename "$sub")
@@ -28,6 +30,29 @@ for sub in bench/*/; do
 done
 if ! cmake --build "$dir" -j "$(nproc)" --target "${programs[@]}"; then
   echo "bench: build failed"; exit 1
+fi
+
+# run_once PROGRAM EXE: one iteration of each of the program's benchmarks; fails
+# when the program fails or a benchmark reports an error (which leaves the exit
+# status alone).
+run_once() {
+  local json="$dir/$1.json"
+  if ! "$2" --benchmark_min_time=0 --benchmark_out="$json" --benchmark_out_format=json \
+      >"$dir/$1.log" 2>&1; then
+    cat "$dir/$1.log"; return 1
+  fi
+  if grep -q '"error_occurred": true' "$json"; then
+    grep -B 3 -A 1 '"error_occurred": true' "$json"; return 1
+  fi
+  echo "  $1: $(grep -c '"run_name"' "$json") benchmarks ran once"
+}
+if [ $once -eq 1 ]; then
+  status=0
+  for program in "${programs[@]}"; do
+    exe=$(find "$dir/bench" -type f -name "$program" | head -n 1)
+    if [ -z "$exe" ] || ! run_once "$program" "$exe"; then echo "$program: failed"; status=1; fi
+  done
+  exit $status
 fi
 
 # The reference of a benchmark: its program's own baseline, chosen by name.
@@ -51,18 +76,7 @@ for program in "${programs[@]}"; do
       --benchmark_out_format=csv >"$dir/$program.log" 2>&1; then
     cat "$dir/$program.log"; echo "$program: failed"; status=1; continue
   fi
-  # Best real time per benchmark in nanoseconds, "name time" lines in run order.
-  best=$(awk -F, '
-    found { 
-      name = $1; gsub(/"/, "", name)
-      if (name ~ /_(mean|median|stddev|cv)$/ || $3 == "") next
-      scale = ($5 == "s") ? 1e9 : ($5 == "ms") ? 1e6 : ($5 == "us") ? 1e3 : 1
-      t = $3 * scale
-      if (!(name in min)) order[n++] = name
-      if (!(name in min) || t < min[name]) min[name] = t
-    }
-    /^name,/ { found = 1 }
-    END { for (i = 0; i < n; i++) printf "%s %.1f\n", order[i], min[order[i]] }' "$csv")
+  best=$(best_times "$csv")
   while read -r name time; do
     [ -z "$name" ] && continue
     ref=$(reference "$program" "$name")

@@ -1,28 +1,10 @@
 # Scenarios of the dialogs, copy and paste and the cover watch, sourced by
 # scripts/e2e.sh after scripts/e2e-scenarios.sh, whose helpers they use; the
-# dialog helpers (dialog_line, dialog_shown, close_dialog) are those of
-# scripts/e2e-pictures.sh.
+# dialog helpers (dialog_line, dialog_shown, close_dialog) and the control
+# numbers ($KEYMAP_EDIT, $IDOK) are those of scripts/e2e.sh.
 
 all_scenarios+=(dialogs_open keymap_duplicate_and_edit keymap_cancel_asks keymap_program_read_only
   keymap_delete_active cover_apply opacity_slider copy paste cover_watch)
-
-# Control numbers of core/ResourceID.h and of the system.
-IDOK=1
-IDCANCEL=2
-IDYES=6
-IDNO=7
-COVER_APPLY=1001
-COVER_LIST=1002
-KEYMAP_NAME=1005
-OPACITY_SLIDER=1015
-KEYMAP_COMBO=1022
-KEYMAP_EDIT=1023
-KEYMAP_DUPLICATE=1024
-KEYMAP_DELETE=1025
-FUNCTION_LIST=1026
-CURRENT_KEY_LIST=1027
-ASSIGN_KEY=1028
-KEY_CAPTURE=1031
 
 # The user folder is the prefix's, shared by every scenario: each takes away the
 # keymaps it made there.
@@ -87,7 +69,7 @@ scenario_keymap_duplicate_and_edit() { remember_user_keymaps; keymap_duplicate_a
 keymap_duplicate_and_edit() {
   start_and_wait || return
   duplicate_and_edit || return
-  check "the copy's name is read-only" control_is "$editor" $KEYMAP_NAME readonly 0
+  check "the copy's name is editable" control_is "$editor" $KEYMAP_NAME readonly 0
   inspect settext "$editor" $KEYMAP_NAME "E2E keys"
   local nine; nine=$(item_index "$editor" $FUNCTION_LIST "9 Button")
   [ -n "$nine" ] || { fail "the function list has no \"9 Button\""; return; }
@@ -105,8 +87,8 @@ keymap_duplicate_and_edit() {
   point display && xdotool mousemove "$px" "$py" key q
   expect_display "9."
   local saved; saved=$(new_user_keymaps)
-  check "the copy was not saved under UserKeymaps (new: \"$saved\")" grep -q '<title>E2E keys</title>' "$user_keymaps/$saved"
-  check "keymapFile is \"$(setting keymapFile)\", not the copy" has_setting keymapFile "\${UserKeymaps}/$saved"
+  check "the copy is saved under UserKeymaps (new there: \"$saved\")" grep -q '<title>E2E keys</title>' "$user_keymaps/$saved"
+  check "keymapFile names the copy (it is \"$(setting keymapFile)\")" has_setting keymapFile "\${UserKeymaps}/$saved"
   stop
 }
 
@@ -117,23 +99,23 @@ keymap_cancel_asks() {
   inspect settext "$editor" $KEYMAP_NAME "E2E changed"
   inspect click "$editor" $IDCANCEL
   wait_until 5 message_shown || { fail "Cancel after a change did not ask"; return; }
-  check "the question is not \"$(field text "$(inspect message)")\"" \
+  check "the question asks about discarding the changes (it says \"$(field text "$(inspect message)")\")" \
     test "$(field text "$(inspect message)")" = "Are you sure you want to discard all your changes?"
   inspect press $IDNO
   wait_until 5 eval '! message_shown' || fail "the question stayed after No"
-  check "No closed the editor" dialog_shown "Edit Keymap"
+  check "No leaves the editor open" dialog_shown "Edit Keymap"
   # A close from outside is put to the editor as Cancel is: the question comes
   # first, and after No the editor and the program go on.
   inspect close VemoraMainWindowClass
   wait_until 5 message_shown || { fail "a close from outside did not ask about the changes"; return; }
   inspect press $IDNO
   wait_until 5 eval '! message_shown' || fail "the question stayed after No"
-  check "No to the close's question closed the editor" dialog_shown "Edit Keymap"
-  check "No to the close's question ended the program" eval '! process_ended'
+  check "No to the close's question leaves the editor open" dialog_shown "Edit Keymap"
+  check "No to the close's question leaves the program running" eval '! process_ended'
   inspect click "$editor" $IDCANCEL
   wait_until 5 message_shown && inspect press $IDYES
   wait_until 5 dialog_gone "Edit Keymap" || fail "the editor stayed open after Yes"
-  check "the discarded name was saved" eval '! grep -q "E2E changed" "$user_keymaps"/*'
+  check "the discarded name is saved nowhere" eval '! grep -q "E2E changed" "$user_keymaps"/*'
   # The close that waited for the editor is carried out once it has ended.
   wait_ended
 }
@@ -141,13 +123,13 @@ keymap_cancel_asks() {
 scenario_keymap_program_read_only() {
   start_and_wait || return
   open_preferences || return
-  check "the program keymap is not the one selected" selected_is "$prefs" $KEYMAP_COMBO "US keyboard (QWERTY)"
+  check "the program keymap is the one selected" selected_is "$prefs" $KEYMAP_COMBO "US keyboard (QWERTY)"
   open_editor || return
-  check "OK is enabled for a program keymap" control_is "$editor" $IDOK enabled 0
-  check "the name of a program keymap is editable" control_is "$editor" $KEYMAP_NAME readonly 1
+  check "OK is disabled for a program keymap" control_is "$editor" $IDOK enabled 0
+  check "the name of a program keymap is read-only" control_is "$editor" $KEYMAP_NAME readonly 1
   inspect click "$editor" $IDCANCEL
   wait_until 5 dialog_gone "Edit Keymap" || fail "Cancel did not close the untouched editor"
-  check "Cancel without changes asked" eval '! message_shown'
+  check "Cancel without changes asks nothing" eval '! message_shown'
   close_dialog Preferences
   stop
 }
@@ -160,11 +142,11 @@ keymap_delete_active() {
   write_settings keymapFile "\${UserKeymaps}/$name"
   start_and_wait || return
   open_preferences || return
-  check "the active user keymap is not selected" selected_is "$prefs" $KEYMAP_COMBO "E2E active"
-  check "Delete is disabled for a user keymap" control_is "$prefs" $KEYMAP_DELETE enabled 1
+  check "the active user keymap is selected" selected_is "$prefs" $KEYMAP_COMBO "E2E active"
+  check "Delete is enabled for a user keymap" control_is "$prefs" $KEYMAP_DELETE enabled 1
   inspect click "$prefs" $KEYMAP_DELETE
   message_is 'Active keymap: "E2E active"'
-  check "the active keymap was deleted" test -f "$user_keymaps/$name"
+  check "the active keymap is kept" test -f "$user_keymaps/$name"
   close_dialog Preferences
   stop
 }
@@ -187,9 +169,9 @@ scenario_cover_apply() {
   wait_until 10 dialog_gone "Cover Browser - Vemora" ||
     { fail "Esc did not close the cover browser"; close_dialog "Cover Browser - Vemora"; }
   stop
-  check "lastCoverDef is \"$(setting lastCoverDef)\"" grep -q '<lastCoverDef>Covers/graphite/CoverDef.xml<' "$settings"
+  check "lastCoverDef names the graphite cover (it is \"$(setting lastCoverDef)\")" grep -q '<lastCoverDef>Covers/graphite/CoverDef.xml<' "$settings"
   start_and_wait || return
-  check "the graphite cover did not come back after a restart" size_is "$size"
+  check "the graphite cover comes back after a restart" size_is "$size"
   stop
 }
 
@@ -203,7 +185,7 @@ scenario_opacity_slider() {
   park_pointer
   wait_until 5 shows decimal-active half || fail "the face at opacity 128 differs: $(matches decimal-active half)"
   stop
-  check "mainWindowOpacity is \"$(setting mainWindowOpacity)\"" has_setting mainWindowOpacity 128
+  check "mainWindowOpacity is 128 (it is \"$(setting mainWindowOpacity)\")" has_setting mainWindowOpacity 128
 }
 
 clipboard_is() { [ "$(inspect clipboard)" = "$1" ]; }
@@ -268,7 +250,7 @@ scenario_cover_watch() {
   wait_until 5 face_is_crop changed || fail "the face changed after a failed reload"
   touch "$folder/CoverDef.xml"
   # Silence cannot be waited on: the watch reloads half a second after a change.
-  check "the same fault was reported twice" eval '! wait_until 3 message_shown'
+  check "the same fault is reported once" eval '! wait_until 3 message_shown'
   cp "$dir/active.bmp" "$folder/active.bmp"
   wait_until 10 face_shows_start || fail "the face did not come back with its image: $(matches decimal-active plain)"
   stop

@@ -3,11 +3,6 @@
 # (the keymap editor from the preferences), cut from a screenshot of the display
 # into $E2E_PICTURES (default $out/pictures-readme).
 
-# dialog_line TITLE: the inspector's line of the visible dialog of that title.
-dialog_line() { inspect windows '#32770' | grep -F "title=\"$1\"" | grep 'visible=1' | head -n 1; }
-dialog_shown() { [ -n "$(dialog_line "$1")" ]; }
-dialog_gone() { [ -z "$(dialog_line "$1")" ]; }
-
 # picture_of TITLE FILE: waits for the dialog and saves its X window as FILE.png.
 # Without a window manager the X window is the client area: there is no frame to draw.
 picture_of() {
@@ -20,11 +15,6 @@ picture_of() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y + 3))
   sleep 1
   import -window "$window" "$pictures/$2.png" || fail "no screenshot of \"$1\""
-}
-# close_dialog TITLE: closes the dialog from outside and waits until it is gone.
-close_dialog() {
-  inspect close "$(field hwnd "$(dialog_line "$1")")"
-  wait_until 10 dialog_gone "$1" || fail "the dialog \"$1\" stayed open"
 }
 
 scenario_pictures() {

@@ -5,7 +5,11 @@
 # nothing of the user's.
 
 release_dir=${E2E_RELEASE_DIR:-$windows_build/release}
-release_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
+# cached_fact NAME: a fact of the top CMakeLists.txt as the Windows build has it.
+cached_fact() { sed -n "s/^$1:[A-Z]*=//p" "$windows_build/CMakeCache.txt" 2>/dev/null; }
+release_version=$(cached_fact CMAKE_PROJECT_VERSION)
+release_vendor=$(cached_fact VEMORA_VENDOR)
+release_copyright=$(cached_fact VEMORA_COPYRIGHT)
 release_name=Vemora-$release_version
 installed="$WINEPREFIX/drive_c/Program Files/Vemora"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vemora.lnk"
@@ -17,7 +21,7 @@ release_overrides="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 # English pack, every shipped cover and keymap, the read-me and the licences.
 release_files() {
   { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt
-    (cd "$top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
+    (cd "$vemora_top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
@@ -26,7 +30,7 @@ user_data() { find "$WINEPREFIX/drive_c/users" -path "*/$vendor/Vemora/$1" 2>/de
 scenario_release_zip() {
   local zip="$release_dir/$release_name-win32.zip" listed
   [ -f "$zip" ] || { fail "no $zip: run scripts/package.sh first"; return; }
-  check "the zip does not test sound" unzip -tq "$zip"
+  check "the zip tests sound" unzip -tq "$zip"
   listed=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
   [ "$listed" = "$(release_files | sed "s:^:$release_name/:")" ] ||
     fail "the zip holds other files: $(diff <(release_files | sed "s:^:$release_name/:") - <<<"$listed" | grep '^[<>]' | tr '\n' ' ')"
@@ -34,10 +38,11 @@ scenario_release_zip() {
   local file
   while read -r file; do
     case $file in Vemora.exe|Licenses/*|ReadMe.txt) continue ;; esac
-    check "$file differs from the output folder's" cmp "$dir/$release_name/$file" "$windows_build/dist/$file"
+    check "$file is the output folder's" cmp "$dir/$release_name/$file" "$windows_build/dist/$file"
   done < <(release_files)
-  check "ReadMe.txt does not name version $release_version" grep -q "Vemora $release_version" "$dir/$release_name/ReadMe.txt"
-  check "the zip's expat licence is not expat's" grep -q 'Permission is hereby granted' "$dir/$release_name/Licenses/expat.txt"
+  check "ReadMe.txt names version $release_version" grep -q "Vemora $release_version" "$dir/$release_name/ReadMe.txt"
+  check "ReadMe.txt carries the line \"$release_copyright\"" grep -qxF "$release_copyright"$'\r' "$dir/$release_name/ReadMe.txt"
+  check "the zip's expat licence is expat's" grep -q 'Permission is hereby granted' "$dir/$release_name/Licenses/expat.txt"
 }
 
 # The installed program with the user's own settings, where an installed copy keeps them.
@@ -55,16 +60,17 @@ scenario_release_install() {
   WINEDLLOVERRIDES=$release_overrides wine "$setup" /S </dev/null >"$dir/setup.log" 2>&1 ||
     { fail "the silent installer failed"; return; }
   while read -r file; do
-    check "$file is not installed" test -f "$installed/$file"
+    check "$file is installed" test -f "$installed/$file"
   done < <(release_files)
-  check "Vemora.exe differs from the zip's" cmp "$installed/Vemora.exe" "$release_dir/stage/$release_name/Vemora.exe"
-  check "no uninstaller" test -f "$installed/Uninstall.exe"
-  check "no Start-menu entry" test -f "$start_menu"
-  check "the uninstaller is not registered" registered UninstallString 'Program Files\\Vemora\\Uninstall.exe'
-  check "the registration lacks version $release_version" registered DisplayVersion "$release_version"
+  check "the installed Vemora.exe is the zip's" cmp "$installed/Vemora.exe" "$release_dir/stage/$release_name/Vemora.exe"
+  check "the uninstaller is installed" test -f "$installed/Uninstall.exe"
+  check "the Start-menu entry is made" test -f "$start_menu"
+  check "the uninstaller is registered" registered UninstallString 'Program Files\\Vemora\\Uninstall.exe'
+  check "the registration names version $release_version" registered DisplayVersion "$release_version"
+  check "the registration names the publisher $release_vendor" registered Publisher "$release_vendor"
 
   start_installed || return
-  check "the installed program's title is \"$(field title "$(main_window)")\"" test "$(field title "$(main_window)")" = Vemora
+  check "the installed program's title is Vemora (it is \"$(field title "$(main_window)")\")" test "$(field title "$(main_window)")" = Vemora
   stop
   local settings_file; settings_file=$(user_data Setting.xml)
   [ -n "$settings_file" ] || { fail "the installed program saved no settings in the user's folder"; return; }
@@ -81,6 +87,6 @@ scenario_release_install() {
   wait_until 30 test ! -e "$installed" || fail "the program folder is left: $(cd "$installed" 2>/dev/null && find . -type f | tr '\n' ' ')"
   wait_until 30 test ! -e "$start_menu" || fail "the Start-menu entry is left"
   wait_until 30 unregistered || fail "the uninstaller is still registered"
-  check "the user's settings are gone or changed" cmp "$settings_file" "$dir/Setting-before.xml"
-  check "the user's keymap is gone" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
+  check "the user's settings are kept unchanged" cmp "$settings_file" "$dir/Setting-before.xml"
+  check "the user's keymap is kept" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
 }

@@ -51,20 +51,20 @@ face_shows_start() { shows decimal-active plain; }
 first_start() {
   start_and_wait || return
   local line; line=$(main_window)
-  check "window class and title" test "$(field title "$line")" = Vemora
+  check "the main window's title is Vemora" test "$(field title "$line")" = Vemora
   window_rect
-  check "the window is ${face_width}x$face_height, not $((right - left))x$((bottom - top))" \
+  check "the window is ${face_width}x$face_height (it is $((right - left))x$((bottom - top)))" \
     test $((right - left)) = "$face_width" -a $((bottom - top)) = "$face_height"
-  check "style $(field style "$line") lacks WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX" \
+  check "the style has WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX (it is $(field style "$line"))" \
     test $(( $(field style "$line") & MAIN_STYLE )) = $MAIN_STYLE
-  check "the window is not layered" test $(( $(field exstyle "$line") & WS_EX_LAYERED )) != 0
+  check "the window is layered" test $(( $(field exstyle "$line") & WS_EX_LAYERED )) != 0
   check "the window stands at the default place less the base point" test "$left,$top" = "$((100 - base_x)),$((100 - base_y))"
-  check "no settings file was written at start" grep -q '<vemoraSettings>' "$settings"
+  check "a settings file is written at start" grep -q '<vemoraSettings>' "$settings"
   park_pointer
   wait_until 5 face_shows_start || fail "the face differs from the preview: $(matches decimal-active plain)"
   stop
-  check "keymapFile is \"$(setting keymapFile)\", not $1" has_setting keymapFile "$1"
-  check "languageFile is \"$(setting languageFile)\"" grep -q "<languageFile>$2" "$settings"
+  check "keymapFile is $1 (it is \"$(setting keymapFile)\")" has_setting keymapFile "$1"
+  check "languageFile matches $2 (it is \"$(setting languageFile)\")" grep -q "<languageFile>$2" "$settings"
 }
 scenario_first_start_english() { first_start '${AppKeymaps}/UsQWERTY.vmkxw' '.*enAM\.vmlw<'; }
 scenario_first_start_japanese() { locale=ja_JP.UTF-8; first_start '${AppKeymaps}/JapaneseJIS.vmkxw' '#Built-In#<'; }
@@ -81,10 +81,10 @@ scenario_shape() {
   point display
   local opaque; opaque=$(xdotool mousemove "$px" "$py" getmouselocation --shell | sed -n 's/^WINDOW=//p')
   local below; below=$(xdotool mousemove $((left + cx)) $((top + cy)) getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  check "the display is not on the window's X window" test "$opaque" != "$root"
-  check "the transparent corner $cx,$cy is not click-through" test "$below" = "$root"
+  check "the display is on the window's X window" test "$opaque" != "$root"
+  check "the transparent corner $cx,$cy is click-through" test "$below" = "$root"
   xdotool click 1
-  check "a click through the corner moved the window" left_is "$left" "$top"
+  check "a click through the corner leaves the window where it is" left_is "$left" "$top"
   stop
 }
 
@@ -123,20 +123,20 @@ scenario_hover() {
   wait_until 5 tooltip_shown || fail "no tooltip appeared over button 1"
   hover_on display
   wait_until 5 shows face-active plain btn1 || fail "button 1 stays hot after the pointer left: $(matches face-active plain btn1)"
-  check "the tooltip stays after the pointer left button 1" wait_until 5 eval '! tooltip_shown'
+  check "the tooltip goes when the pointer leaves button 1" wait_until 5 eval '! tooltip_shown'
   stop
 }
 
 # Always on top and the lock, both from the context menu, both kept by a restart.
 scenario_topmost() {
   start_and_wait || return
-  check "the window starts topmost" is_topmost 0
+  check "the window does not start topmost" is_topmost 0
   context_menu o
   wait_until 5 is_topmost 1 || fail "Always on top did not make the window topmost"
   stop
-  check "mainWindowAlwaysOnTop was not saved" has_setting mainWindowAlwaysOnTop true
+  check "mainWindowAlwaysOnTop is saved as true" has_setting mainWindowAlwaysOnTop true
   start_and_wait || return
-  check "the window is not topmost after a restart" is_topmost 1
+  check "the window is topmost after a restart" is_topmost 1
   context_menu o
   wait_until 5 is_topmost 0 || fail "Always on top did not turn off"
   stop
@@ -148,12 +148,12 @@ scenario_lock() {
   window_rect
   local x=$left y=$top
   drag 60 40
-  check "the locked window moved to $(window_rect; echo "$left,$top")" left_is "$x" "$y"
+  check "the locked window stays at $x,$y (it is at $(window_rect; echo "$left,$top"))" left_is "$x" "$y"
   stop
-  check "mainWindowLocked was not saved" has_setting mainWindowLocked true
+  check "mainWindowLocked is saved as true" has_setting mainWindowLocked true
   start_and_wait || return
   drag 60 40
-  check "the window is not locked after a restart" left_is "$x" "$y"
+  check "the window is locked after a restart" left_is "$x" "$y"
   context_menu l
   drag_to 60 40
   stop
@@ -166,23 +166,23 @@ scenario_drag_and_restart() {
   local x=$left y=$top
   context_menu c
   wait_ended
-  check "lastMainWindowX is $(setting lastMainWindowX)" has_setting lastMainWindowX $((x + base_x))
-  check "lastMainWindowY is $(setting lastMainWindowY)" has_setting lastMainWindowY $((y + base_y))
+  check "lastMainWindowX is $((x + base_x)) (it is $(setting lastMainWindowX))" has_setting lastMainWindowX $((x + base_x))
+  check "lastMainWindowY is $((y + base_y)) (it is $(setting lastMainWindowY))" has_setting lastMainWindowY $((y + base_y))
   start_and_wait || return
-  check "the window came back at $(window_rect; echo "$left,$top"), not at $x,$y" left_is "$x" "$y"
+  check "the window comes back at $x,$y (it is at $(window_rect; echo "$left,$top"))" left_is "$x" "$y"
   stop
 }
 
 # The suite's work area starts 40 pixels down (a panel above). A window whose
 # face would be out of reach comes back with the face wholly inside it.
 scenario_work_area() {
-  check "Wine reports the work area $(field workarea "$(inspect locale)")" \
+  check "Wine reports the work area 0,40,1280,1024 (it reports $(field workarea "$(inspect locale)"))" \
     test "$(field workarea "$(inspect locale)")" = "0,40,1280,1024"
   write_settings lastMainWindowX 300 lastMainWindowY -2000
   start_and_wait || return
   window_rect
-  check "the window stands at y $top, not at the work area's top 40" test "$top" = 40
-  check "x changed to $left" test "$left" = $((300 - base_x))
+  check "the window stands at the work area's top 40 (it is at y $top)" test "$top" = 40
+  check "x stays $((300 - base_x)) (it is $left)" test "$left" = $((300 - base_x))
   stop
 }
 
@@ -190,8 +190,8 @@ scenario_far_off_screen() {
   write_settings lastMainWindowX 50000 lastMainWindowY 40000
   start_and_wait || return
   window_rect
-  check "the window at $left,$top is out of reach" test "$left" -lt $((1280 - 32)) -a "$top" -lt $((1024 - 32))
-  check "the window at $left,$top is not near the corner it was sent to" test "$right" -gt 1248 -a "$bottom" -gt 992
+  check "the window at $left,$top is within reach" test "$left" -lt $((1280 - 32)) -a "$top" -lt $((1024 - 32))
+  check "the window at $left,$top is near the corner it was sent to" test "$right" -gt 1248 -a "$bottom" -gt 992
   stop
 }
 
@@ -203,8 +203,8 @@ close_and_check() {
   local x=$left y=$top
   "$@"
   wait_ended
-  check "lastMainWindowX is $(setting lastMainWindowX), not $((x + base_x))" has_setting lastMainWindowX $((x + base_x))
-  check "lastMainWindowY is $(setting lastMainWindowY), not $((y + base_y))" has_setting lastMainWindowY $((y + base_y))
+  check "lastMainWindowX is $((x + base_x)) (it is $(setting lastMainWindowX))" has_setting lastMainWindowX $((x + base_x))
+  check "lastMainWindowY is $((y + base_y)) (it is $(setting lastMainWindowY))" has_setting lastMainWindowY $((y + base_y))
 }
 scenario_close_button() { close_and_check click_button 30; }
 scenario_close_menu() { close_and_check context_menu c; }
@@ -225,7 +225,7 @@ message_is() {
   text=${text//\\n/$'\n'}
   text=${text//\\\"/\"}
   case "$text" in "$1"*) ;; *) fail "the message says \"$text\", expected \"$1\"";; esac
-  check "the message box has no OK button" inspect press 1
+  check "the message box has an OK button" inspect press 1
 }
 
 # The settings are read before any pack of the settings is chosen: the pack named
@@ -237,7 +237,7 @@ scenario_broken_settings() {
   start --language-file "$(english_pack)"
   message_is "Failed to load settings."
   wait_ended
-  check "the broken settings file was changed" cmp -s "$settings" "$dir/before.xml"
+  check "the broken settings file is left as it was" cmp -s "$settings" "$dir/before.xml"
 }
 
 scenario_missing_keymap() {
@@ -254,9 +254,9 @@ scenario_missing_cover() {
   message_is ""
   wait_until 20 main_visible || fail "the program did not fall back to the default cover"
   window_rect
-  check "the fallback window is not the default cover's size" test $((right - left)) = "$face_width"
+  check "the fallback window is the default cover's size" test $((right - left)) = "$face_width"
   stop
-  check "lastCoverDef is $(setting lastCoverDef)" grep -q '<lastCoverDef>Covers/default/CoverDef.xml<' "$settings"
+  check "lastCoverDef names the default cover (it is $(setting lastCoverDef))" grep -q '<lastCoverDef>Covers/default/CoverDef.xml<' "$settings"
 }
 
 scenario_bad_language_file() {
@@ -297,7 +297,7 @@ gdi_rounds() {
     counts+=("$(gdi_count)")
   done
   echo "    live GDI objects after each round: ${counts[*]}"
-  check "GDI objects grow with each round: ${counts[*]}" test "${counts[1]:-x}" = "${counts[5]:-y}"
+  check "the GDI objects do not grow with each round: ${counts[*]}" test "${counts[1]:-x}" = "${counts[5]:-y}"
 }
 menu_round() {
   point display && xdotool mousemove "$px" "$py" click 3

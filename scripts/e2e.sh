@@ -13,12 +13,13 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
+. "$here/lib.sh"
+top=$vemora_top
 cd "$top"
 
 windows_build=${E2E_WINDOWS_BUILD:-build/windows}
 # The maker's name, which names the user's folder under the application data.
-vendor=$(sed -n 's/^VEMORA_VENDOR:STRING=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
+vendor=$(sed -n 's/^VEMORA_VENDOR:[A-Z]*=//p' "$windows_build/CMakeCache.txt" 2>/dev/null)
 native_build=${E2E_NATIVE_BUILD:-build/native}
 out=${E2E_OUT:-build/e2e}
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
@@ -50,18 +51,15 @@ mkdir -p "$out/failed" "$out/pictures"
 
 # --- the display and Wine -------------------------------------------------------
 
-. "$here/virtual-display.sh"
 # A black root: cut-out pixels then read as the preview's black background.
 start_virtual_display "$out/xvfb.log" -br || { cat "$out/xvfb.log"; echo "e2e: Xvfb did not start"; exit 1; }
-export WINEPREFIX="${E2E_WINEPREFIX:-$top/build/wineprefix}" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver_pid=""
+wine_environment "${E2E_WINEPREFIX:-}"
 vemora_pid=""
 
 cleanup() {
   [ -n "$vemora_pid" ] && kill -9 "$vemora_pid" 2>/dev/null
-  # Only a wineserver this script started is ended.
-  [ -n "$wineserver_pid" ] && kill "$wineserver_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  stop_wineserver
+  stop_virtual_display
 }
 trap cleanup EXIT
 
@@ -78,10 +76,7 @@ wait_until() {
 # per wineserver, so it is set before the server starts.
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1280,984
 # One wineserver for the whole suite; when one already serves the prefix, it is used.
-wineserver -f -p >/dev/null 2>&1 &
-wineserver_pid=$!
-wine cmd /c exit 0 </dev/null >/dev/null 2>&1
-kill -0 "$wineserver_pid" 2>/dev/null || wineserver_pid=""
+start_wineserver
 
 # --- looking and acting ---------------------------------------------------------
 
@@ -103,6 +98,29 @@ window_rect() {
 }
 message_shown() { inspect message | grep -q .; }
 process_ended() { ! kill -0 "$vemora_pid" 2>/dev/null; }
+
+# dialog_line TITLE: the inspector's line of the visible dialog of that title.
+dialog_line() { inspect windows '#32770' | grep -F "title=\"$1\"" | grep 'visible=1' | head -n 1; }
+dialog_shown() { [ -n "$(dialog_line "$1")" ]; }
+dialog_gone() { [ -z "$(dialog_line "$1")" ]; }
+# close_dialog TITLE: closes the dialog from outside and waits until it is gone.
+close_dialog() {
+  inspect close "$(field hwnd "$(dialog_line "$1")")"
+  wait_until 10 dialog_gone "$1" || fail "the dialog \"$1\" stayed open"
+}
+
+# The numbers of core/ResourceID.h under their names, a control's also without
+# its "IDC_": $IDC_KEYMAP_EDIT and $KEYMAP_EDIT are both the Edit button's number.
+while read -r name number; do
+  printf -v "$name" '%s' "$number"
+  [ "${name#IDC_}" = "$name" ] || printf -v "${name#IDC_}" '%s' "$number"
+done < <(sed -n 's/^#define \(ID[A-Z]*_[A-Z0-9_]*\) \([0-9][0-9]*\)$/\1 \2/p' "$top/core/ResourceID.h")
+[ -n "${IDC_KEYMAP_EDIT:-}" ] || { echo "e2e: no control numbers read from core/ResourceID.h"; echo "0 passed, 1 failed"; exit 1; }
+# The system's numbers of the message boxes' buttons.
+IDOK=1
+IDCANCEL=2
+IDYES=6
+IDNO=7
 
 # setting NAME: a value of the scenario's settings file.
 setting() { tr -d '\r' <"$settings" | sed -n "s:.*<$1>\\(.*\\)</$1>.*:\\1:p" | head -n 1; }
@@ -191,7 +209,6 @@ shows() { shot face && matches "$@"; }
 passed=0
 failed=0
 failures=""
-expected_failures=""
 
 # fail TEXT: the running scenario failed; its last screenshot is kept.
 fail() {
@@ -202,10 +219,9 @@ fail() {
   shot "failed-$scenario" 2>/dev/null && convert "$last_shot" "$out/failed/$scenario.png" 2>/dev/null
   return 1
 }
-# check TEXT COMMAND...: fails with TEXT unless the command succeeds.
-check() { local text=$1; shift; "$@" >/dev/null 2>&1 || fail "$text"; }
-# expected_failure REASON: the scenario is known to fail for that reason.
-expected_failure() { xfail_reason=$1; }
+# check CLAIM COMMAND...: the command succeeds, or the scenario fails saying
+# that the claim does not hold.
+check() { local claim=$1; shift; "$@" >/dev/null 2>&1 || fail "expected: $claim"; }
 
 run_scenario() {
   scenario=$1
@@ -217,21 +233,12 @@ run_scenario() {
   opacity=""
   stderr_log=""
   scenario_ok=1
-  xfail_reason=""
   echo "--- $scenario"
   "scenario_$scenario"
   if [ -n "$vemora_pid" ]; then kill -9 "$vemora_pid" 2>/dev/null; vemora_pid=""; fi
   wait_until 10 main_gone || true
   park_pointer
-  if [ -n "$xfail_reason" ]; then
-    if [ $scenario_ok -eq 1 ]; then
-      echo "    XPASS: passes although expected to fail ($xfail_reason); remove the mark"
-    else
-      echo "    XFAIL: $xfail_reason"
-      expected_failures+="  $scenario: $xfail_reason"$'\n'
-    fi
-    passed=$((passed + 1))
-  elif [ $scenario_ok -eq 1 ]; then
+  if [ $scenario_ok -eq 1 ]; then
     echo "    ok"
     passed=$((passed + 1))
   else
@@ -251,7 +258,6 @@ park_pointer
 if [ $# -gt 0 ]; then chosen=("$@"); else chosen=("${all_scenarios[@]}"); fi
 for name in "${chosen[@]}"; do run_scenario "$name"; done
 
-[ -n "$expected_failures" ] && printf 'expected failures:\n%s' "$expected_failures"
 [ -n "$failures" ] && echo "failed:$failures (screenshots in $out/failed/)"
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]

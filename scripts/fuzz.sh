@@ -20,8 +20,8 @@ set -uo pipefail
 # All of it is one function, read whole before it runs, so the script may be
 # edited while a long run is going on.
 main() {
-  here=$(cd "$(dirname "$0")" && pwd)
-  top=$(cd "$here/.." && pwd)
+  . "$(dirname "$0")/lib.sh"
+  top=$vemora_top
   cd "$top"
 
   seconds=${1:-20}
@@ -31,11 +31,9 @@ main() {
   fork=${FUZZ_FORK:-0}
 
   dir=${FUZZ_BUILD_DIR:-build/fuzz}
-  mkdir -p build
   echo "=== fuzz build"
-  if ! CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVEMORA_FUZZ=ON -DVEMORA_TESTS=OFF >"$dir.configure.log" 2>&1; then
-    cat "$dir.configure.log"; echo "fuzz: configure failed"; exit 1
+  if ! CC=clang CXX=clang++ configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_FUZZ=ON -DVEMORA_TESTS=OFF; then
+    echo "fuzz: configure failed"; exit 1
   fi
   build_targets=()
   for t in "${targets[@]}"; do

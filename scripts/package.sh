@@ -7,9 +7,8 @@
 #   bash scripts/package.sh [--quick]     # --quick: a faster, larger installer (zlib)
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+. "$(dirname "$0")/lib.sh"
+cd "$vemora_top"
 
 compressor=lzma
 case "${1:-}" in
@@ -20,10 +19,7 @@ esac
 
 bash scripts/setup.sh >/dev/null
 build=build/windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake" \
-  -DVEMORA_RELEASE_COMPRESSOR=$compressor >build/windows.configure.log 2>&1 ||
-  { cat build/windows.configure.log; exit 1; }
+configure "$build" "${windows_build_args[@]}" -DVEMORA_RELEASE_COMPRESSOR=$compressor || exit 1
 cmake --build "$build" --target release -j 6 ||
   { echo "package.sh: the release files were not made" >&2; exit 1; }
-echo "package.sh: the release files are in $top/$build/release"
+echo "package.sh: the release files are in $vemora_top/$build/release"

@@ -5,8 +5,8 @@
 # end-to-end suite on its virtual display. Needs build/native and build/windows.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
+. "$(dirname "$0")/lib.sh"
+top=$vemora_top
 cd "$top"
 
 pictures=docs/pictures

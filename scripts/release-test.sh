@@ -5,8 +5,8 @@
 # The last line is "N passed, N failed", as the end-to-end suite prints it.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
+. "$(dirname "$0")/lib.sh"
+top=$vemora_top
 cd "$top"
 
 prefix=build/release-test/prefix

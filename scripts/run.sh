@@ -4,17 +4,14 @@
 # virtual display of its own, where a screenshot of the started window is saved.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+. "$(dirname "$0")/lib.sh"
+cd "$vemora_top"
 
 bash scripts/setup.sh
 build=build/windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake" >build/windows.configure.log 2>&1 ||
-  { cat build/windows.configure.log; exit 1; }
+configure "$build" "${windows_build_args[@]}" || exit 1
 cmake --build "$build" --target dist -j 6
-dist="$top/$build/dist"
+dist="$vemora_top/$build/dist"
 echo "run.sh: the program folder is $dist (copy it anywhere and run Vemora.exe)"
 
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
@@ -23,13 +20,12 @@ if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
 fi
 
 # No display: a virtual one, a fresh settings file, and a picture of the window.
-shots="$top/build/run"
+shots="$vemora_top/build/run"
 mkdir -p "$shots"
-. scripts/virtual-display.sh
 start_virtual_display "$shots/xvfb.log" || { cat "$shots/xvfb.log"; echo "run.sh: Xvfb did not start" >&2; exit 1; }
 cleanup() {
   [ -n "${vemora:-}" ] && kill "$vemora" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
 }
 trap cleanup EXIT
 

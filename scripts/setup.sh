@@ -4,8 +4,9 @@
 # Safe to run again: every step checks whether it is already done.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
+. "$(dirname "$0")/lib.sh"
+here="$vemora_top/scripts"
+top=$vemora_top
 deps="$top/build/deps"
 
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -88,10 +89,7 @@ if [ "$windows_expat" != "$expat_version" ]; then
 fi
 
 # A Wine prefix made without any dialog: no Mono or Gecko installer prompts.
-export WINEPREFIX="${WINEPREFIX:-$top/build/wineprefix}"
-export WINEARCH=win32
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+wine_environment "${WINEPREFIX:-}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$top/build"
   echo "setup: creating the Wine prefix in $WINEPREFIX"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the native build, the same under sanitizers, the
-# fuzz targets (corpora and a short run), then the Windows build under Wine.
+# Builds and runs every test: the native build, the same under sanitizers, every
+# benchmark once, the fuzz targets (corpora and a short run), then the Windows
+# build under Wine, the end-to-end suite and the release files.
 # Exits non-zero when anything fails to build or any test fails.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/.." && pwd)
-cd "$top"
+. "$(dirname "$0")/lib.sh"
+cd "$vemora_top"
 
 bash scripts/setup.sh || exit 1
 jobs=$(nproc)
@@ -17,8 +17,8 @@ build_and_test() {
   local name=$1; shift
   local dir="build/$name"
   echo "=== $name build"
-  if ! cmake -S . -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1; then
-    cat "$dir.configure.log"; echo "$name: configure failed"; status=1; return
+  if ! configure "$dir" "$@"; then
+    echo "$name: configure failed"; status=1; return
   fi
   if ! cmake --build "$dir" -j "$jobs"; then
     echo "$name: build failed"; status=1; return
@@ -48,6 +48,11 @@ build_and_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DVEMORA_SANITIZE=ON
 
+# Every benchmark built and run once, briefly, with no timing judged: a change
+# that breaks one fails here instead of waiting for the next measurement.
+echo "=== benchmarks, each once"
+bash scripts/bench.sh --once || status=1
+
 # Every reader of outside input under libFuzzer (clang, build/fuzz): each target's
 # corpus replayed, then 20 s of fuzzing per target, all targets at once; any
 # finding fails.
@@ -55,22 +60,17 @@ bash scripts/fuzz.sh 20 || status=1
 
 # A virtual display of the run's own, so the Windows tests that make windows run
 # instead of skipping.
-. scripts/virtual-display.sh
 start_virtual_display build/xvfb.log || { cat build/xvfb.log; echo "Xvfb did not start"; exit 1; }
-trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'stop_wineserver; stop_virtual_display' EXIT
 # One wineserver for the whole Windows run instead of one per test program.
-export WINEPREFIX="$top/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
-wineserver -p >/dev/null 2>&1 || true
-# Start Wine's background services now, detached from any test's output: started
-# by the first test they would inherit its pipe and CTest would wait forever.
-wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
-build_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw32.cmake"
+wine_environment
+start_wineserver
+build_and_test windows "${windows_build_args[@]}"
 
 # The real program under Wine, driven from outside on a display of its own, with
 # a wineserver of its own: the one above has read the other display's work area.
 echo "=== end-to-end"
-wineserver -k >/dev/null 2>&1 || true
+stop_wineserver
 bash scripts/e2e.sh || status=1
 
 # The release files in their quick form (a zlib installer), installed and

@@ -125,11 +125,8 @@ void MouseHoverUITask::OnMouseMove()
     }
 }
 
-void MouseHoverUITask::OnTimer(int timerIndex)
+void MouseHoverUITask::OnTimer()
 {
-    if (timerIndex != 0) {
-        return;
-    }
     if ((manager->GetButtonState(buttonNumber) & UIManager::ButtonDisabled) != 0 || !TrackMouse()) {
         Finish();
         return;

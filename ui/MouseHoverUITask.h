@@ -27,7 +27,7 @@ public:
 
     void Start() override;
     void OnMouseMove() override;
-    void OnTimer(int timerIndex) override;
+    void OnTimer() override;
     void OnUIActivated() override { ShowStep(); }
 
     int GetButtonNumber() const { return buttonNumber; }

@@ -102,17 +102,16 @@ bool UIManager::OnKeyDown(const KeyEventParameter* param)
     return true;
 }
 
-bool UIManager::OnKeyUp(const KeyEventParameter* param)
+void UIManager::OnKeyUp(const KeyEventParameter* param)
 {
     UITaskManager::KeyUpCommand command(param);
     taskManager.Dispatch(command);
-    return true;
 }
 
-bool UIManager::OnTimer(int timerIndex)
+void UIManager::OnTimer()
 {
-    UITaskManager::TimerEventCommand command(timerIndex);
-    return taskManager.Dispatch(command);
+    UITaskManager::TimerEventCommand command;
+    taskManager.Dispatch(command);
 }
 
 void UIManager::ClearSkin()

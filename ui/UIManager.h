@@ -48,9 +48,9 @@ public:
     virtual void OnUIActivated();
     // True when the platform should handle the key as usual.
     virtual bool OnKeyDown(const KeyEventParameter* param);
-    virtual bool OnKeyUp(const KeyEventParameter* param);
-    // The delivery's result: true when every task saw the tick.
-    virtual bool OnTimer(int timerIndex);
+    virtual void OnKeyUp(const KeyEventParameter* param);
+    // A tick of the timer the tasks start through the controller.
+    virtual void OnTimer();
     // Ends every task, deletes the skin and gives the appearance back.
     virtual void ClearSkin();
     virtual void SetHoverItem(int mapIndex);

@@ -31,6 +31,6 @@ public:
     virtual void OnUIActivated() = 0;
     virtual void OnKeyDown(const KeyEventParameter* param) = 0;
     virtual void OnKeyUp(const KeyEventParameter* param) = 0;
-    // A timer started through the controller fired.
-    virtual void OnTimer(int timerIndex) = 0;
+    // The timer started through the controller fired; the main window has one.
+    virtual void OnTimer() = 0;
 };

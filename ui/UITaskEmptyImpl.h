@@ -13,5 +13,5 @@ public:
     void OnUIActivated() override {}
     void OnKeyDown(const KeyEventParameter*) override {}
     void OnKeyUp(const KeyEventParameter*) override {}
-    void OnTimer(int) override {}
+    void OnTimer() override {}
 };

@@ -47,25 +47,21 @@ void UITaskManager::RemoveAllTasks()
     }
 }
 
-bool UITaskManager::Dispatch(Command& command)
+void UITaskManager::Dispatch(Command& command)
 {
     ++dispatchDepth;
-    bool reachedEnd = true;
     try {
         // By index: the list may change under the walk.
         for (size_t i = 0; i < tasks.size(); ++i) {
             UITask* task = tasks[i];
-            if (task != nullptr && !command.Execute(task)) {
-                reachedEnd = false;
-                break;
-            }
+            if (task != nullptr)
+                command.Execute(task);
         }
     } catch (...) {
         EndDispatch();
         throw;
     }
     EndDispatch();
-    return reachedEnd;
 }
 
 void UITaskManager::EndDispatch()

@@ -12,43 +12,43 @@ class KeyEventParameter;
 
 class UITaskManager {
 public:
-    // One kind of event; made on the stack for a single delivery.
+    // One kind of event; made on the stack for a single delivery, which reaches
+    // every task.
     class Command {
     public:
         virtual ~Command() {}
-        // True to go on with the next task, false to stop the delivery.
-        virtual bool Execute(UITask* task) = 0;
+        virtual void Execute(UITask* task) = 0;
     };
 
     class MouseMoveCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnMouseMove(); return true; }
+        void Execute(UITask* task) override { task->OnMouseMove(); }
     };
     class Button1DownCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnButton1Down(); return true; }
+        void Execute(UITask* task) override { task->OnButton1Down(); }
     };
     class Button1UpCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnButton1Up(); return true; }
+        void Execute(UITask* task) override { task->OnButton1Up(); }
     };
     class Button2DownCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnButton2Down(); return true; }
+        void Execute(UITask* task) override { task->OnButton2Down(); }
     };
     class Button2UpCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnButton2Up(); return true; }
+        void Execute(UITask* task) override { task->OnButton2Up(); }
     };
     class UIActivatedCommand : public Command {
     public:
-        bool Execute(UITask* task) override { task->OnUIActivated(); return true; }
+        void Execute(UITask* task) override { task->OnUIActivated(); }
     };
     // The parameter is borrowed for the delivery.
     class KeyDownCommand : public Command {
     public:
         explicit KeyDownCommand(const KeyEventParameter* param) : param(param) {}
-        bool Execute(UITask* task) override { task->OnKeyDown(param); return true; }
+        void Execute(UITask* task) override { task->OnKeyDown(param); }
 
     private:
         const KeyEventParameter* param;
@@ -56,18 +56,14 @@ public:
     class KeyUpCommand : public Command {
     public:
         explicit KeyUpCommand(const KeyEventParameter* param) : param(param) {}
-        bool Execute(UITask* task) override { task->OnKeyUp(param); return true; }
+        void Execute(UITask* task) override { task->OnKeyUp(param); }
 
     private:
         const KeyEventParameter* param;
     };
     class TimerEventCommand : public Command {
     public:
-        explicit TimerEventCommand(int timerIndex) : timerIndex(timerIndex) {}
-        bool Execute(UITask* task) override { task->OnTimer(timerIndex); return true; }
-
-    private:
-        int timerIndex;
+        void Execute(UITask* task) override { task->OnTimer(); }
     };
 
     UITaskManager() : dispatchDepth(0) {}
@@ -79,9 +75,9 @@ public:
     // Deletes the task at once; a task not held (or null) changes nothing.
     void RemoveTask(UITask* task);
     void RemoveAllTasks();
-    // True when every task was visited. A throwing task ends the delivery, the
-    // exception passes on, and the list is still compacted.
-    bool Dispatch(Command& command);
+    // A throwing task ends the delivery, the exception passes on, and the list is
+    // still compacted.
+    void Dispatch(Command& command);
 
     // The first task of that kind, or null.
     UITask* FindTask(int type) const;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "VemoraVersion.h"
 #include "core/Exception.h"
 #include "core/ResourceID.h"
 
@@ -11,7 +12,7 @@ namespace {
 const COLORREF kBackground = RGB(0xFF, 0xFF, 0xFF);
 const COLORREF kText = RGB(0x00, 0x40, 0x80);
 const char kProduct[] = "Vemora for Windows";
-const char kCopyright[] = "Copyright (C) 2026 Palvenor";
+const char kCopyright[] = VEMORA_COPYRIGHT;
 
 }  // namespace
 

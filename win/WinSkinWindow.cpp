@@ -184,8 +184,9 @@ LRESULT WinSkinWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
     }
     case WM_TIMER: {
         LRESULT result = DefaultWindowProc(window, message, wParam, lParam);
-        if (uiManager)
-            uiManager->OnTimer(wParam == TimerID ? 0 : 1);
+        // Only the tasks' own timer ticks them, not one the system or a subclass set.
+        if (uiManager && wParam == TimerID)
+            uiManager->OnTimer();
         return result;
     }
     case WM_ACTIVATE: {

@@ -31,6 +31,7 @@ public:
     void ReportException(Exception* exception) override { exception->Delete(); }
     void ShowCoverBrowser(bool) override {}
     bool IsCoverBrowserVisible() override { return false; }
+    Clipboard* GetClipboard() override { return nullptr; }
     int DoMessageBox(int, int, int, int) override { return 1; }
     int DoMessageBox(const char*, int, int, int) override { return 1; }
 
@@ -64,7 +65,7 @@ void BM_HoverFadeFrame(benchmark::State& state)
             window.GetManager().OnMouseMove();
             state.ResumeTiming();
         }
-        window.GetManager().OnTimer(0);
+        window.GetManager().OnTimer();
     }
 }
 BENCHMARK(BM_HoverFadeFrame)->Unit(benchmark::kMicrosecond);

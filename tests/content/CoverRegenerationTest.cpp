@@ -48,6 +48,8 @@ TEST(CoverRegeneration, ShippedFilesMatchTheGeneratorByteForByte) {
 TEST(CoverRegeneration, ProgramPicturesMatchTheGeneratorByteForByte) {
     for (const CoverGen::GeneratedFile& f : CoverGen::BuildProgramPictures())
         ExpectShippedAsGenerated(ContentFiles::SourceFolder().Append("win").Append("pictures"), f);
+    for (const CoverGen::GeneratedFile& f : CoverGen::BuildInstallerPictures())
+        ExpectShippedAsGenerated(ContentFiles::SourceFolder().Append("packaging").Append("pictures"), f);
 }
 
 }  // namespace

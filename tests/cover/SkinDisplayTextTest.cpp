@@ -41,52 +41,55 @@ std::unique_ptr<ColorCodedSkin> MakeDisplaySkin(int displayHeight)
     return skin;
 }
 
-TEST(SkinDisplayTextTest, GlyphsAreLaidRightToLeftUntilTheDisplayIsFull)
+// One drawing of a text with an 8 x 10 font (cells 1 pixel apart, magenta
+// transparent) on a display of some height: every call on the appearance, in
+// order, and the cells the count finds.
+struct DrawCase {
+    const char* what;
+    int displayHeight;
+    const char* text;
+    bool active;
+    std::vector<std::string> calls;
+    int digits;
+};
+
+TEST(SkinDisplayTextTest, DrawsWhatTheDisplayAndTheFontAllow)
 {
-    auto skin = MakeDisplaySkin(10);
-    RecordingAppearance appearance;
-    skin->SetAppearance(&appearance);
-    appearance.calls.clear();
-    CoverFontInfo font(CoverFontInfo::TypeNumber, 8, 10, 1, ColorValue(255, 0, 255));
-    SkinDisplayText::Draw(*skin, 4, font, "  -12.5", true);
-    const std::vector<std::string> expected = {
-        "CopyPart (10,2) ? ? #0000C8FF [10,2,60,11]",
-        "CopyColorKeyed (52,2) ? [40,0,47,9] #FF00FFFF",
-        "CopyColorKeyed (43,2) ? [128,0,135,9] #FF00FFFF",
-        "CopyColorKeyed (34,2) ? [16,0,23,9] #FF00FFFF",
-        "CopyColorKeyed (25,2) ? [8,0,15,9] #FF00FFFF",
-        "CopyColorKeyed (16,2) ? [136,0,143,9] #FF00FFFF",
+    const DrawCase cases[] = {
+        {"glyphs are laid right to left until the display is full", 10, "  -12.5", true,
+         {"CopyPart (10,2) ? ? #0000C8FF [10,2,60,11]",
+          "CopyColorKeyed (52,2) ? [40,0,47,9] #FF00FFFF",
+          "CopyColorKeyed (43,2) ? [128,0,135,9] #FF00FFFF",
+          "CopyColorKeyed (34,2) ? [16,0,23,9] #FF00FFFF",
+          "CopyColorKeyed (25,2) ? [8,0,15,9] #FF00FFFF",
+          "CopyColorKeyed (16,2) ? [136,0,143,9] #FF00FFFF"},
+         5},
+        {"other characters keep their cell empty and letters may be lower case", 10, "f x", false,
+         {"CopyPart (10,2) ? ? #0000C8FF [10,2,60,11]",
+          "CopyColorKeyed (34,2) ? [120,0,127,9] #FF00FFFF"},
+         5},
+        {"a display lower than a glyph shows none", 9, "0.", true,
+         {"CopyPart (10,2) ? ? #0000C8FF [10,2,60,10]"},
+         0},
     };
-    EXPECT_EQ(expected, appearance.calls);
-    EXPECT_EQ(5, SkinDisplayText::CountDigits(*skin, 4, font));
+    CoverFontInfo font(CoverFontInfo::TypeNumber, 8, 10, 1, ColorValue(255, 0, 255));
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = MakeDisplaySkin(c.displayHeight);
+        RecordingAppearance appearance;
+        skin->SetAppearance(&appearance);
+        appearance.calls.clear();
+        SkinDisplayText::Draw(*skin, 4, font, c.text, c.active);
+        EXPECT_EQ(c.calls, appearance.calls);
+        EXPECT_EQ(c.digits, SkinDisplayText::CountDigits(*skin, 4, font));
+    }
 }
 
-TEST(SkinDisplayTextTest, OtherCharactersKeepTheirCellEmptyAndLettersMayBeLowerCase)
+TEST(SkinDisplayTextTest, AMapIndexWithoutAPartHoldsNoDigits)
 {
     auto skin = MakeDisplaySkin(10);
-    RecordingAppearance appearance;
-    skin->SetAppearance(&appearance);
-    appearance.calls.clear();
     CoverFontInfo font(CoverFontInfo::TypeNumber, 8, 10, 1, ColorValue(255, 0, 255));
-    SkinDisplayText::Draw(*skin, 4, font, "f x", false);
-    const std::vector<std::string> expected = {
-        "CopyPart (10,2) ? ? #0000C8FF [10,2,60,11]",
-        "CopyColorKeyed (34,2) ? [120,0,127,9] #FF00FFFF",
-    };
-    EXPECT_EQ(expected, appearance.calls);
-}
-
-TEST(SkinDisplayTextTest, ADisplayLowerThanAGlyphShowsNone)
-{
-    auto skin = MakeDisplaySkin(9);
-    RecordingAppearance appearance;
-    skin->SetAppearance(&appearance);
-    appearance.calls.clear();
-    CoverFontInfo font(CoverFontInfo::TypeNumber, 8, 10, 1, ColorValue(255, 0, 255));
-    SkinDisplayText::Draw(*skin, 4, font, "0.", true);
-    EXPECT_EQ(1u, appearance.calls.size());
-    EXPECT_EQ(0, SkinDisplayText::CountDigits(*skin, 4, font));
-    EXPECT_EQ(0, SkinDisplayText::CountDigits(*skin, 5, font)) << "no such map index";
+    EXPECT_EQ(0, SkinDisplayText::CountDigits(*skin, 5, font));
 }
 
 // A font whose cells do not advance used to make the count run forever.

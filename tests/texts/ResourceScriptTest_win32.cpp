@@ -427,7 +427,7 @@ TEST_F(ResourceScriptTest, ProgramAsksForCommonControlsSixAsInvoker)
     }
 }
 
-TEST_F(ResourceScriptTest, ProductVersionIsTheProjectsInTheJapaneseTranslation)
+TEST_F(ResourceScriptTest, VersionAndMakerAreTheProjectsInTheJapaneseTranslation)
 {
     // As the about box reads it: the first translation names the block.
     DWORD ignored = 0;
@@ -441,10 +441,22 @@ TEST_F(ResourceScriptTest, ProductVersionIsTheProjectsInTheJapaneseTranslation)
     ASSERT_GE(length, 4u);
     EXPECT_EQ(0x0411, translation[0]);
     EXPECT_EQ(0x04B0, translation[1]);
-    wchar_t* version = nullptr;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductVersion",
-                               reinterpret_cast<void**>(&version), &length));
-    EXPECT_EQ(Widen(VEMORA_EXPECTED_VERSION), std::wstring(version));
+    const struct {
+        const wchar_t* name;
+        const char* expected;
+    } values[] = {
+        {L"ProductVersion", VEMORA_EXPECTED_VERSION},
+        {L"FileVersion", VEMORA_EXPECTED_VERSION},
+        {L"CompanyName", VEMORA_EXPECTED_VENDOR},
+        {L"LegalCopyright", VEMORA_EXPECTED_COPYRIGHT},
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(Narrow(value.name, CP_UTF8));
+        std::wstring query = std::wstring(L"\\StringFileInfo\\041104b0\\") + value.name;
+        wchar_t* text = nullptr;
+        ASSERT_TRUE(VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length));
+        EXPECT_EQ(Widen(value.expected), std::wstring(text));
+    }
 }
 
 INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM)

@@ -82,7 +82,7 @@ TEST_F(MainUITest, ACoverChangeEndsTheRunningTasks)
 {
     MoveTo(PointOnButton(4));
     for (int tick = 0; tick < 3; ++tick)
-        manager->OnTimer(0);
+        manager->OnTimer();
     MoveTo(PointOnButton(5));
     manager->OnButton1Down();
     MoveTo(PointOnButton(6));
@@ -95,7 +95,7 @@ TEST_F(MainUITest, ACoverChangeEndsTheRunningTasks)
     EXPECT_EQ(0, controller.timerDepth[0]);
     EXPECT_EQ(-1, manager->GetHoverItem());
     EXPECT_EQ("tooltip ", Take({"tooltip"}).back()) << "the old cover's tooltip is gone";
-    manager->OnTimer(0);
+    manager->OnTimer();
     manager->OnButton1Up();
     EXPECT_EQ(Log(), Take({"draw", "blend", "paint"}));
     EXPECT_EQ("0.", Shown()) << "the old press clicked nothing";

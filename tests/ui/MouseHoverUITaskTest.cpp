@@ -8,7 +8,7 @@ namespace {
 
 class MouseHoverUITaskTest : public TaskTest {
 protected:
-    void Tick(int index = 0) { manager->OnTimer(index); }
+    void Tick() { manager->OnTimer(); }
 };
 
 TEST_F(MouseHoverUITaskTest, FourStepsRiseBy64PerTickAndFallBackToTheEnd)
@@ -81,15 +81,6 @@ TEST_F(MouseHoverUITaskTest, ACheckedButtonInAnInactiveWindowFadesBetweenItsOwnL
     controller.active = true;
     manager->OnUIActivated();
     EXPECT_EQ(Log({"blend 1 10/5 128", "redraw"}), Take());
-}
-
-TEST_F(MouseHoverUITaskTest, OtherTimersAreIgnored)
-{
-    controller.mouse = OnButton1;
-    manager->Hover(1, 4);
-    Take();
-    Tick(1);
-    EXPECT_EQ(Log(), Take());
 }
 
 TEST_F(MouseHoverUITaskTest, CancelStopsTheTimerAndLeavesTheDrawingAlone)

@@ -16,11 +16,9 @@ TEST_F(UIManagerTest, MouseMovesReportEachChangeOfTheItemUnderTheMouse)
     EXPECT_EQ(0, manager->GetHoverItem());
 }
 
-TEST_F(UIManagerTest, KeysArePassedOnAndTimersReportTheDelivery)
+TEST_F(UIManagerTest, TheGenericHalfLeavesEveryKeyToThePlatform)
 {
     EXPECT_TRUE(manager->OnKeyDown(nullptr));
-    EXPECT_TRUE(manager->OnKeyUp(nullptr));
-    EXPECT_TRUE(manager->OnTimer(0));
 }
 
 TEST_F(UIManagerTest, ClearSkinEndsTasksAndGivesTheAppearanceBack)

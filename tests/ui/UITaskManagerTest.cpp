@@ -29,7 +29,7 @@ public:
     void OnUIActivated() override { Record("activated"); }
     void OnKeyDown(const KeyEventParameter* p) override { Record("keydown " + std::to_string(p->GetCode())); }
     void OnKeyUp(const KeyEventParameter* p) override { Record("keyup " + std::to_string(p->GetCode())); }
-    void OnTimer(int index) override { Record("timer " + std::to_string(index)); }
+    void OnTimer() override { Record("timer"); }
 
     // Runs (once) after the named event has been logged.
     std::string hookEvent;
@@ -49,19 +49,6 @@ private:
     std::vector<std::string>& log;
     std::string name;
     int type;
-};
-
-// Stops the delivery at the task with the given kind.
-class StopAtTypeCommand : public UITaskManager::Command {
-public:
-    explicit StopAtTypeCommand(int type) : type(type) {}
-    bool Execute(UITask* task) override
-    {
-        ++visited;
-        return task->GetTaskType() != type;
-    }
-    int type;
-    int visited = 0;
 };
 
 class UITaskManagerTest : public testing::Test {
@@ -102,14 +89,14 @@ TEST_F(UITaskManagerTest, EveryCommandReachesItsOperationInStartOrder)
     UITaskManager::UIActivatedCommand activated;
     UITaskManager::KeyDownCommand keyDown(&key);
     UITaskManager::KeyUpCommand keyUp(&key);
-    UITaskManager::TimerEventCommand timer(1);
+    UITaskManager::TimerEventCommand timer;
     UITaskManager::Command* commands[] = {&move, &down1, &up1, &down2, &up2, &activated, &keyDown, &keyUp, &timer};
     for (UITaskManager::Command* command : commands) {
-        EXPECT_TRUE(manager.Dispatch(*command));
+        manager.Dispatch(*command);
     }
     EXPECT_EQ(Log({"a:move", "b:move", "a:down1", "b:down1", "a:up1", "b:up1", "a:down2", "b:down2",
                    "a:up2", "b:up2", "a:activated", "b:activated", "a:keydown 65", "b:keydown 65",
-                   "a:keyup 65", "b:keyup 65", "a:timer 1", "b:timer 1"}),
+                   "a:keyup 65", "b:keyup 65", "a:timer", "b:timer"}),
               log);
 }
 
@@ -127,7 +114,7 @@ TEST_F(UITaskManagerTest, SelfRemovalMidDeliveryLeavesTheOthersServedAndCompacts
     log.clear();
 
     UITaskManager::Button1UpCommand up;
-    EXPECT_TRUE(manager.Dispatch(up));
+    manager.Dispatch(up);
     EXPECT_EQ(Log({"a:up1", "b:up1", "b:~", "c:up1", "d:up1", "d:~"}), log);
     EXPECT_EQ(std::vector<UITask*>({a, c}), Held());
     EXPECT_EQ(2u, manager.GetEntryCount());
@@ -148,7 +135,7 @@ TEST_F(UITaskManagerTest, RemovingALaterTaskMidDeliveryKeepsItFromTheRestOfTheDe
     log.clear();
 
     UITaskManager::MouseMoveCommand move;
-    EXPECT_TRUE(manager.Dispatch(move));
+    manager.Dispatch(move);
     EXPECT_EQ(Log({"a:move", "b:~"}), log);
     EXPECT_EQ(std::vector<UITask*>({a}), Held());
 }
@@ -163,11 +150,11 @@ TEST_F(UITaskManagerTest, NestedDeliveryCompactsOnlyWhenTheOutermostEnds)
     size_t entriesInside = 0;
     // b removes itself inside a nested delivery started by a; the list must keep
     // its null entry until a's outer delivery is over.
-    b->hookEvent = "timer 0";
+    b->hookEvent = "timer";
     b->hook = [owner, b] { owner->RemoveTask(b); };
     a->hookEvent = "move";
     a->hook = [this, owner, &heldInside, &entriesInside] {
-        UITaskManager::TimerEventCommand timer(0);
+        UITaskManager::TimerEventCommand timer;
         owner->Dispatch(timer);
         heldInside = Held();
         entriesInside = owner->GetEntryCount();
@@ -175,25 +162,12 @@ TEST_F(UITaskManagerTest, NestedDeliveryCompactsOnlyWhenTheOutermostEnds)
     log.clear();
 
     UITaskManager::MouseMoveCommand move;
-    EXPECT_TRUE(manager.Dispatch(move));
-    EXPECT_EQ(Log({"a:move", "a:timer 0", "b:timer 0", "b:~", "c:timer 0", "c:move"}), log);
+    manager.Dispatch(move);
+    EXPECT_EQ(Log({"a:move", "a:timer", "b:timer", "b:~", "c:timer", "c:move"}), log);
     EXPECT_EQ(std::vector<UITask*>({a, c}), heldInside);
     EXPECT_EQ(3u, entriesInside);
     EXPECT_EQ(std::vector<UITask*>({a, c}), Held());
     EXPECT_EQ(2u, manager.GetEntryCount());
-}
-
-TEST_F(UITaskManagerTest, ACommandCanStopTheDelivery)
-{
-    Add("a", 2);
-    Add("b", 3);
-    Add("c", 2);
-    StopAtTypeCommand stop(3);
-    EXPECT_FALSE(manager.Dispatch(stop));
-    EXPECT_EQ(2, stop.visited);
-    StopAtTypeCommand none(7);
-    EXPECT_TRUE(manager.Dispatch(none));
-    EXPECT_EQ(3, none.visited);
 }
 
 TEST_F(UITaskManagerTest, AThrowingTaskStillLeavesTheListCompacted)
@@ -230,7 +204,7 @@ TEST_F(UITaskManagerTest, RemoveAllDuringDeliveryDeletesEveryTaskOnce)
     log.clear();
 
     UITaskManager::UIActivatedCommand activated;
-    EXPECT_TRUE(manager.Dispatch(activated));
+    manager.Dispatch(activated);
     EXPECT_EQ(Log({"a:activated", "a:~", "b:~"}), log);
     EXPECT_EQ(nullptr, manager.FindTask(2));
     EXPECT_EQ(0u, manager.GetEntryCount());

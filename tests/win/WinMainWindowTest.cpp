@@ -19,6 +19,7 @@
 #include "settings/AppSettings.h"
 #include "ui/MainUIManager.h"
 #include "ui/MainUIManagerInfo.h"
+#include "ui/UITaskEmptyImpl.h"
 #include "win/CTovDlg.h"
 #include "win/WinMainWindow.h"
 #include "win/WinVemoraApp.h"
@@ -155,6 +156,28 @@ TEST_F(WinMainWindowTest, ClicksAtButtonCentresOfTheCoverMapChangeTheDisplay)
     Click(3);
     Click(19);
     EXPECT_EQ("15.", Shown());
+}
+
+// Counts the timer ticks that reach the running tasks.
+class TickCountingTask : public UITaskEmptyImpl {
+public:
+    explicit TickCountingTask(int& ticks) : ticks(ticks) {}
+    int GetTaskType() const override { return 0; }
+    void SetUIManager(UIManager*) override {}
+    void Start() override {}
+    void OnTimer() override { ++ticks; }
+
+private:
+    int& ticks;
+};
+
+TEST_F(WinMainWindowTest, OnlyTheTasksOwnTimerTicksThem)
+{
+    int ticks = 0;
+    manager->AddTask(new TickCountingTask(ticks));
+    SendMessageA(Handle(), WM_TIMER, WinSkinWindow::TimerID, 0);
+    SendMessageA(Handle(), WM_TIMER, WinSkinWindow::TimerID + 1, 0);
+    EXPECT_EQ(1, ticks);
 }
 
 struct CloseRoad {

@@ -7,10 +7,9 @@ run="$here/../../scripts/wine-run.sh"
 if ! command -v Xvfb >/dev/null 2>&1; then
   exec "$run" "$@"
 fi
-. "$here/../../scripts/virtual-display.sh"
+. "$here/../../scripts/lib.sh"
 start_virtual_display /dev/null || exec "$run" "$@"
 "$run" "$@"
 status=$?
-kill "$xvfb_pid" 2>/dev/null
-wait "$xvfb_pid" 2>/dev/null
+stop_virtual_display
 exit $status

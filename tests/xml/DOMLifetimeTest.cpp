@@ -1,76 +1,105 @@
-// Leaks and double frees show under the sanitizer build; these tests make the
-// ownership cases happen and check what stays observable.
+// The ownership cases of the DOM made to happen: every block a case took from
+// operator new must be back when it ends, in every build (the sanitizer build
+// also catches a double free or a use after release). Names and texts are longer
+// than a string keeps inline, so that a node never destroyed leaves blocks behind.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "cover/LiveAllocations.h"
 #include "XMLTestSupport.h"
 #include "xml/NodePool.h"
 
 namespace {
 
+// A name or text made of the word that needs a heap block of its own.
+std::string Long(const char* word)
+{
+    return std::string(word) + std::string(40, 'x');
+}
+#define LONG(word) Long(word).c_str()
+
+// The blocks of operator new that the action left live.
+template <class F>
+long LeftLive(F action)
+{
+    size_t before = LiveAllocations();
+    action();
+    return long(LiveAllocations()) - long(before);
+}
+
 TEST(DOMLifetimeTest, ReleasingADocumentDestroysEverythingItCreated)
 {
-    MRDDocument* doc = MirelleDOMImpl::CreateDocument();
-    MRDElement* root = doc->CreateElement("root");
-    doc->AppendChild(doc->CreateComment("before"));
-    doc->AppendChild(root);
-    doc->AppendChild(doc->CreateComment("after"));
-    root->SetAttribute("a", "1");
-    root->AppendChild(doc->CreateTextNode("text"));
+    EXPECT_EQ(0, LeftLive([] {
+        MRDDocument* doc = MirelleDOMImpl::CreateDocument();
+        MRDElement* root = doc->CreateElement(LONG("root"));
+        doc->AppendChild(doc->CreateComment(LONG("before")));
+        doc->AppendChild(root);
+        doc->AppendChild(doc->CreateComment(LONG("after")));
+        root->SetAttribute(LONG("a"), LONG("1"));
+        root->AppendChild(doc->CreateTextNode(LONG("text")));
 
-    MRDElement* detached = doc->CreateElement("detached");
-    detached->AppendChild(doc->CreateElement("inner"));
-    detached->SetAttribute("b", "2");
-    MRDAttr* lone = doc->CreateAttribute("lone");
-    lone->SetValue("value");
-    MRDAttr* removed = root->GetAttributeNode("a");
-    root->RemoveAttributeNode(removed);
-    MRDElement* taken = doc->CreateElement("taken");
-    root->AppendChild(taken);
-    root->RemoveChild(taken);
-    doc->CreateTextNode("never linked");
+        MRDElement* detached = doc->CreateElement(LONG("detached"));
+        detached->AppendChild(doc->CreateElement(LONG("inner")));
+        detached->SetAttribute(LONG("b"), LONG("2"));
+        MRDAttr* lone = doc->CreateAttribute(LONG("lone"));
+        lone->SetValue(LONG("value"));
+        MRDAttr* removed = root->GetAttributeNode(LONG("a"));
+        root->RemoveAttributeNode(removed);
+        MRDElement* taken = doc->CreateElement(LONG("taken"));
+        root->AppendChild(taken);
+        root->RemoveChild(taken);
+        doc->CreateTextNode(LONG("never linked"));
 
-    doc->Release();
+        doc->Release();
+    }));
 }
 
 TEST(DOMLifetimeTest, ReleaseOfAnAttachedNodeDestroysNothing)
 {
     NodeHolder<MRDDocument> doc = NewDocument();
-    MRDElement* root = doc->CreateElement("root");
-    MRDElement* child = doc->CreateElement("child");
+    MRDElement* root = doc->CreateElement(LONG("root"));
+    MRDElement* child = doc->CreateElement(LONG("child"));
     doc->AppendChild(root);
     root->AppendChild(child);
-    child->SetAttribute("a", "1");
-    EXPECT_EQ(15, MRDCodeOf([&] { child->Release(); }));
-    EXPECT_EQ(15, MRDCodeOf([&] { child->GetAttributeNode("a")->Release(); }));
+    child->SetAttribute(LONG("a"), LONG("1"));
+    EXPECT_EQ(0, LeftLive([&] {
+        EXPECT_EQ(15, MRDCodeOf([&] { child->Release(); }));
+        EXPECT_EQ(15, MRDCodeOf([&] { child->GetAttributeNode(LONG("a"))->Release(); }));
+    }));
     EXPECT_EQ(child, root->GetFirstChild());
-    EXPECT_EQ("a", NameOf(child->GetAttributes()->Item(0)));
+    EXPECT_EQ(Long("a"), NameOf(child->GetAttributes()->Item(0)));
 
     root->RemoveChild(child);
-    child->Release();
+    // Detached, it goes with its attribute and their names and values.
+    EXPECT_GT(0, LeftLive([&] { child->Release(); }));
     EXPECT_FALSE(root->HasChildNodes());
 }
 
 TEST(DOMLifetimeTest, ReleasedSubtreeTakesItsAttributesAndDescendants)
 {
     NodeHolder<MRDDocument> doc = NewDocument();
-    MRDElement* top = doc->CreateElement("top");
-    MRDElement* middle = doc->CreateElement("middle");
-    top->AppendChild(middle);
-    middle->AppendChild(doc->CreateTextNode("a"));
-    middle->AppendChild(doc->CreateElement("leaf"));
-    middle->AppendChild(doc->CreateComment("c"));
-    top->SetAttribute("x", "1");
-    middle->SetAttribute("y", "2");
-    top->Release();
-    // A replaced attribute and a removed text node stay the caller's to release.
-    MRDElement* other = doc->CreateElement("other");
-    other->SetAttribute("z", "1");
-    MRDAttr* replacement = doc->CreateAttribute("z");
-    other->SetAttributeNode(replacement)->Release();
-    other->Release();
+    EXPECT_EQ(0, LeftLive([&] {
+        MRDElement* top = doc->CreateElement(LONG("top"));
+        MRDElement* middle = doc->CreateElement(LONG("middle"));
+        top->AppendChild(middle);
+        middle->AppendChild(doc->CreateTextNode(LONG("a")));
+        middle->AppendChild(doc->CreateElement(LONG("leaf")));
+        middle->AppendChild(doc->CreateComment(LONG("c")));
+        top->SetAttribute(LONG("x"), LONG("1"));
+        middle->SetAttribute(LONG("y"), LONG("2"));
+        top->Release();
+    }));
+    // A replaced attribute stays the caller's to release.
+    EXPECT_EQ(0, LeftLive([&] {
+        MRDElement* other = doc->CreateElement(LONG("other"));
+        other->SetAttribute(LONG("z"), LONG("1"));
+        MRDAttr* replacement = doc->CreateAttribute(LONG("z"));
+        other->SetAttributeNode(replacement)->Release();
+        other->Release();
+    }));
 }
 
 }  // namespace

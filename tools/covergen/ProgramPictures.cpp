@@ -60,4 +60,30 @@ std::vector<GeneratedFile> BuildProgramPictures() {
     return {{"Vemora.ico", EncodeIcon(images)}, {"AboutPicture.bmp", EncodeBMP24(about)}};
 }
 
+std::vector<GeneratedFile> BuildInstallerPictures() {
+    // The header's right end, on the white of the page's top: the emblem and an
+    // orange rule under it, as the equals key.
+    Canvas header(150, 57, Rgb(0xFFFFFF));
+    const float headerScale = 44 / 32.0f;
+    Canvas emblem(44, 44, Rgb(0xFFFFFF));
+    PaintEmblem(emblem, headerScale);
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 44; ++x) header.Set(100 + x, 5 + y, emblem.Get(x, y));
+    header.FillRoundRect({20, 51, 144, 53}, 1, Solid(Rgb(0xE8833A)));
+
+    // The welcome and finish pages' left band: the emblem large on the body's
+    // own dark gradient, lit from above, with the rule below.
+    Canvas welcome(164, 314, Rgb(0x000000));
+    welcome.FillRoundRect({0, 0, 164, 314}, 0, VerticalGradient(0, Rgb(0x4A5A70), 314, kBodyBottom));
+    welcome.FillRoundRect({22, 62, 142, 182}, 14, Solid(Rgb(0x2A3442)), 0.6f, 8);
+    Canvas big(112, 112, Rgb(0x000000));
+    PaintEmblem(big, 112 / 32.0f);
+    Canvas shape(112, 112, Rgb(0x000000));
+    shape.FillRoundRect(Scaled(kBody, 112 / 32.0f), kBodyCorner * 112 / 32.0f, Solid(Rgb(0xFFFFFF)));
+    for (int y = 0; y < 112; ++y)
+        for (int x = 0; x < 112; ++x) welcome.Blend(26 + x, 60 + y, big.Get(x, y), shape.Get(x, y).r);
+    welcome.FillRoundRect({32, 214, 132, 218}, 2, Solid(Rgb(0xE8833A)));
+    return {{"InstallerHeader.bmp", EncodeBMP24(header)}, {"InstallerWelcome.bmp", EncodeBMP24(welcome)}};
+}
+
 }  // namespace CoverGen

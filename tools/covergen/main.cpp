@@ -1,8 +1,9 @@
 // Writes the covers shipped with the program into a covers folder:
 //   vemora_covergen <covers folder>
 // or, with --pictures, the program's icon and about picture into its picture
-// folder (win/pictures). With --check it compares instead of writing and fails
-// on any difference.
+// folder (win/pictures), or, with --installer, the installer's header and
+// welcome pictures into its folder (packaging/pictures). With --check it
+// compares instead of writing and fails on any difference.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -30,23 +31,25 @@ bool MakeFolders(const std::string& path) {
 
 int main(int argc, char** argv) {
     bool check = false;
-    bool pictures = false;
+    std::vector<CoverGen::GeneratedFile> (*build)() = CoverGen::BuildShippedCovers;
     int arg = 1;
     for (; arg < argc - 1; ++arg) {
         if (std::strcmp(argv[arg], "--check") == 0)
             check = true;
         else if (std::strcmp(argv[arg], "--pictures") == 0)
-            pictures = true;
+            build = CoverGen::BuildProgramPictures;
+        else if (std::strcmp(argv[arg], "--installer") == 0)
+            build = CoverGen::BuildInstallerPictures;
         else
             break;
     }
     if (arg != argc - 1) {
-        std::fprintf(stderr, "usage: %s [--check] [--pictures] <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--check] [--pictures | --installer] <folder>\n", argv[0]);
         return 2;
     }
     std::string root = argv[arg];
     int differences = 0;
-    for (const CoverGen::GeneratedFile& f : pictures ? CoverGen::BuildProgramPictures() : CoverGen::BuildShippedCovers()) {
+    for (const CoverGen::GeneratedFile& f : build()) {
         std::string path = root + "/" + f.path;
         if (check) {
             std::ifstream in(path, std::ios::binary);

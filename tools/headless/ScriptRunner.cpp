@@ -198,7 +198,7 @@ bool ScriptRunner::Tick(const std::vector<std::string>& words)
     SoftwareMainWindow& window = *app.GetMainWindow();
     // Ticks come only while a task keeps the timer running, as on screen.
     for (long i = 0; i < count && window.GetController().GetTimerDepth(0) > 0; ++i)
-        window.GetManager().OnTimer(0);
+        window.GetManager().OnTimer();
     return true;
 }
 
