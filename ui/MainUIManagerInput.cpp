@@ -178,6 +178,21 @@ bool MainUIManager::HandleKey(const KeyEventParameter* param)
     return false;
 }
 
+bool MainUIManager::PressButton(int buttonNumber)
+{
+    if (GetButtonMapIndex(buttonNumber) == -1 || (GetButtonState(buttonNumber) & ButtonDisabled))
+        return false;
+    FlashButton(buttonNumber);
+    ButtonClicked(buttonNumber);
+    return true;
+}
+
+int MainUIManager::GetPressedButton() const
+{
+    const ButtonUITask* task = static_cast<const ButtonUITask*>(FindTask(UITask::TypeButton));
+    return task && task->IsShownPressed() ? task->GetButtonNumber() : -1;
+}
+
 void MainUIManager::FlashButton(int buttonNumber)
 {
     int mapIndex = GetButtonMapIndex(buttonNumber);
