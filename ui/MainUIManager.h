@@ -43,6 +43,9 @@ public:
     void OnMouseMove() override;
     void OnButton1Down() override;
     void OnButton2Down() override;
+    // Shift+F10 or the context-menu key: the menu opens at the window's
+    // top-left corner, since the mouse may be anywhere.
+    void OnContextMenuKey();
     void OnUIActivated() override;
     // False when the key ran a function (or was bound to a disabled one), or
     // copied or pasted: the clipboard's keys act only when no function is bound

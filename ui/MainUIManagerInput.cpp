@@ -145,6 +145,14 @@ void MainUIManager::OnButton2Down()
     uiController->ShowContextMenu(menu);
 }
 
+void MainUIManager::OnContextMenuKey()
+{
+    SurfaceRect bounds;
+    uiController->GetWindowBounds(bounds);
+    MainUIManagerContextMenuInfo menu(this, SurfacePoint{bounds.left, bounds.top});
+    uiController->ShowContextMenu(menu);
+}
+
 void MainUIManager::OnUIActivated()
 {
     // The tasks draw their parts again over the fresh face.
