@@ -1,7 +1,7 @@
 # The dialogs' pictures for the README, sourced by scripts/e2e.sh and run by
 # scripts/pictures.sh: each dialog opened from the context menu by its mnemonic
 # (the keymap editor from the preferences), cut from a screenshot of the display
-# into $E2E_PICTURES (default $out/pictures-readme).
+# into $E2E_PICTURES (default $out/pictures-readme), in English and in Japanese.
 
 # dialog_line TITLE: the inspector's line of the visible dialog of that title.
 dialog_line() { inspect windows '#32770' | grep -F "title=\"$1\"" | grep 'visible=1' | head -n 1; }
@@ -27,16 +27,27 @@ close_dialog() {
   wait_until 10 dialog_gone "$1" || fail "the dialog \"$1\" stayed open"
 }
 
-scenario_pictures() {
+# dialog_pictures SUFFIX ABOUT COVER-INFO BROWSER PREFERENCES EDITOR: every dialog
+# by the captions of the language in use, saved as NAME$SUFFIX.png.
+dialog_pictures() {
+  local suffix=$1
   pictures=${E2E_PICTURES:-$out/pictures-readme}
   mkdir -p "$pictures"
   start_and_wait || return
-  context_menu a && picture_of "About Vemora" about && close_dialog "About Vemora"
-  context_menu t && picture_of "Cover Info" about-cover && close_dialog "Cover Info"
-  context_menu b && picture_of "Cover Browser - Vemora" cover-browser && close_dialog "Cover Browser - Vemora"
-  context_menu p && picture_of "Preferences" preferences || return
+  context_menu a && picture_of "$2" "about$suffix" && close_dialog "$2"
+  context_menu t && picture_of "$3" "about-cover$suffix" && close_dialog "$3"
+  context_menu b && picture_of "$4" "cover-browser$suffix" && close_dialog "$4"
+  context_menu p && picture_of "$5" "preferences$suffix" || return
   xdotool key alt+i
-  picture_of "Edit Keymap" keymap-editor && close_dialog "Edit Keymap"
-  close_dialog "Preferences"
+  picture_of "$6" "keymap-editor$suffix" && close_dialog "$6"
+  close_dialog "$5"
   stop
+}
+scenario_pictures() {
+  dialog_pictures "" "About Vemora" "Cover Info" "Cover Browser - Vemora" Preferences "Edit Keymap"
+}
+# The built-in Japanese interface, as a first start on a Japanese system shows it.
+scenario_pictures_japanese() {
+  locale=ja_JP.UTF-8
+  dialog_pictures -ja "About Vemora" "カバーの情報" "カバーブラウザ - Vemora" "設定" "キーマップの編集"
 }
