@@ -98,10 +98,12 @@ std::string AccessibleFace::Text(int id) const
     std::string text;
     texts.LoadMessageText(id, text);
     if (text.empty()) {
-        if (const char* english = EnglishTexts().Find(id))
-            UTF8ToMultiByteString(text, english);
+        const char* english = EnglishTexts().Find(id);
+        return english ? english : "";
     }
-    return text;
+    std::string utf8;
+    MultiByteToUTF8String(utf8, text.c_str());
+    return utf8;
 }
 
 std::string AccessibleFace::GetName(int child) const
@@ -113,11 +115,8 @@ std::string AccessibleFace::GetName(int child) const
     if (number == -1)
         return Text(IDS_ACCESSIBLE_DISPLAY);
     std::string tip;
-    if (manager.FindToolTip(mapIndex, tip) && !tip.empty()) {
-        std::string name;
-        UTF8ToMultiByteString(name, tip.c_str());
-        return name;
-    }
+    if (manager.FindToolTip(mapIndex, tip) && !tip.empty())
+        return tip;
     return Text(IDS_FUNCTION_BASE + number);
 }
 

@@ -5,8 +5,9 @@
 // number as copying it gives it; a hit test and navigation over them; and the
 // default action, which presses a button as its key does. Everything is read
 // from the main UI manager when asked, so the children follow a cover change.
-// Texts are in the user interface's code page. It knows no accessibility API:
-// the platform translates its answers.
+// Texts are UTF-8, so a cover's tooltips reach the reader whole whatever the
+// system's code page. It knows no accessibility API: the platform translates
+// its answers.
 #include <memory>
 #include <string>
 
@@ -70,7 +71,7 @@ public:
 private:
     int MapIndexOf(int child) const;
     // The text of the language in use, or the English one when the language
-    // has none (a pack made before the text existed).
+    // has none (a pack made before the text existed); UTF-8.
     std::string Text(int id) const;
     int SpatialNeighbour(int from, Direction direction) const;
 

@@ -17,21 +17,22 @@ long ChildID(int child)
     return child + 1;
 }
 
-BSTR ToBSTR(const std::string& text)
+// The model's texts are UTF-8; the window's title is in the ANSI code page.
+BSTR ToBSTR(const std::string& text, UINT codePage = CP_UTF8)
 {
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
+    int length = MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
     BSTR result = SysAllocStringLen(nullptr, UINT(length));
     if (result && length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), result, length);
+        MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), result, length);
     return result;
 }
 
 // A string answer: S_FALSE for no text, E_OUTOFMEMORY when it cannot be held.
-HRESULT AnswerText(const std::string& text, BSTR* out)
+HRESULT AnswerText(const std::string& text, BSTR* out, UINT codePage = CP_UTF8)
 {
     if (text.empty())
         return S_FALSE;
-    *out = ToBSTR(text);
+    *out = ToBSTR(text, codePage);
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -128,7 +129,7 @@ public:
         if (index == AccessibleFace::kSelf) {
             char title[256] = "";
             GetWindowTextA(window, title, sizeof title);
-            return AnswerText(title, name);
+            return AnswerText(title, name, CP_ACP);
         }
         return AnswerText(link.Get()->GetName(index), name);
     }

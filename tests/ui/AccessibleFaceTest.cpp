@@ -12,7 +12,9 @@
 
 #include "MainUIFixture.h"
 #include "core/ButtonNumber.h"
+#include "core/Path.h"
 #include "core/ResourceID.h"
+#include "core/TextEncoding.h"
 #include "core/TextTable.h"
 #include "cover/CoverTestSupport.h"
 #include "keymap/MainWindowKeyFunc.h"
@@ -28,8 +30,8 @@ using mainuitest::CoverDefPath;
 using mainuitest::Log;
 using mainuitest::RecordingHost;
 
-// The texts of one language as the program's table holds them; IDs from
-// `lackingFrom` on are missing, as in a pack made before they existed.
+// The texts of one language as the program loads them, in the system's code
+// page; IDs from `lackingFrom` on are missing, as in a pack made before they existed.
 class TableTexts : public UIMessageSource {
 public:
     explicit TableTexts(const TextTable& table, int lackingFrom = 0x7fffffff) : table(table), lackingFrom(lackingFrom)
@@ -38,7 +40,7 @@ public:
     void LoadMessageText(int messageID, std::string& text) override
     {
         const char* found = messageID < lackingFrom ? table.Find(messageID) : nullptr;
-        text = found ? found : "";
+        UTF8ToMultiByteString(text, found ? found : "");
     }
     void GenerateMessage(Exception*, std::string& message) override { message.clear(); }
 
@@ -46,6 +48,17 @@ private:
     const TextTable& table;
     int lackingFrom;
 };
+
+// A text of the language as the reader gets it: through the system's code page
+// and back to UTF-8, so under Windows a code page without the characters loses them.
+std::string ThroughCodePage(const char* utf8)
+{
+    std::string narrow;
+    UTF8ToMultiByteString(narrow, utf8);
+    std::string back;
+    MultiByteToUTF8String(back, narrow.c_str());
+    return back;
+}
 
 class RecordingListener : public FaceChangeListener {
 public:
@@ -60,9 +73,11 @@ public:
 std::string PlainerDefaultCover()
 {
     std::string folder = CoverTest::MakeScratchFolder("accessible-plain-cover");
-    std::filesystem::copy(ContentFiles::CoverFolder("default").GetString(), folder,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::string path = folder + "/CoverDef.xml";
+    // File by file: the folder exists already, which a whole-folder copy refuses on Windows.
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFiles::CoverFolder("default").GetString()))
+        std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::string path = Path(folder).Append("CoverDef.xml").GetString();
     std::string text = ScratchFiles::ReadBytes(path);
     for (const char* line : {"<button class=\"Minimize\" mapId=\"btnMinimize\"/>",
                              "<tooltip mapId=\"btnEqual\" id=\"tipEqual\">Equals (Enter)</tooltip>",
@@ -202,9 +217,9 @@ TEST_F(AccessibleFaceTest, NamesAreTheTooltipsElseTheFunctionsTextsOfTheLanguage
 
     TableTexts japanese(JapaneseTexts());
     AccessibleFace inJapanese(Manager(), japanese);
-    EXPECT_EQ("＝ ボタン", inJapanese.GetName(ChildOf(ButtonNumber::Equal)));
-    EXPECT_EQ("表示部", inJapanese.GetName(inJapanese.GetDisplayChild()));
-    EXPECT_EQ("押す", inJapanese.GetDefaultActionName(ChildOf(ButtonNumber::Digit1)));
+    EXPECT_EQ(ThroughCodePage("＝ ボタン"), inJapanese.GetName(ChildOf(ButtonNumber::Equal)));
+    EXPECT_EQ(ThroughCodePage("表示部"), inJapanese.GetName(inJapanese.GetDisplayChild()));
+    EXPECT_EQ(ThroughCodePage("押す"), inJapanese.GetDefaultActionName(ChildOf(ButtonNumber::Digit1)));
 }
 
 TEST_F(AccessibleFaceTest, APackWithoutTheNewTextsReadsTheEnglishOnes)
