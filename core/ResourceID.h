@@ -184,6 +184,12 @@
 #define IDS_UI_MENU_FAILED 11701
 #define IDS_UI_DIALOG_FAILED 11702
 
+/* What a screen reader is told about the main window's face. Packs made before
+   these texts existed lack them; the English ones stand in. */
+#define IDS_ACCESSIBLE_DISPLAY 12100
+#define IDS_ACCESSIBLE_ERROR 12101
+#define IDS_ACCESSIBLE_PRESS 12102
+
 /* Notices about a language pack that failed to load; only the program carries
    them, since they must be readable whatever pack failed. */
 #define IDS_LANGPACK_COMMAND_LINE_FAILED 19000

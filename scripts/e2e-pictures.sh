@@ -1,7 +1,7 @@
 # The dialogs' pictures for the README, sourced by scripts/e2e.sh and run by
 # scripts/pictures.sh: each dialog opened from the context menu by its mnemonic
 # (the keymap editor from the preferences), cut from a screenshot of the display
-# into $E2E_PICTURES (default $out/pictures-readme).
+# into $E2E_PICTURES (default $out/pictures-readme), in English and in Japanese.
 
 # picture_of TITLE FILE: waits for the dialog and saves its X window as FILE.png.
 # Without a window manager the X window is the client area: there is no frame to draw.
@@ -17,16 +17,27 @@ picture_of() {
   import -window "$window" "$pictures/$2.png" || fail "no screenshot of \"$1\""
 }
 
-scenario_pictures() {
+# dialog_pictures SUFFIX ABOUT COVER-INFO BROWSER PREFERENCES EDITOR: every dialog
+# by the captions of the language in use, saved as NAME$SUFFIX.png.
+dialog_pictures() {
+  local suffix=$1
   pictures=${E2E_PICTURES:-$out/pictures-readme}
   mkdir -p "$pictures"
   start_and_wait || return
-  context_menu a && picture_of "About Vemora" about && close_dialog "About Vemora"
-  context_menu t && picture_of "Cover Info" about-cover && close_dialog "Cover Info"
-  context_menu b && picture_of "Cover Browser - Vemora" cover-browser && close_dialog "Cover Browser - Vemora"
-  context_menu p && picture_of "Preferences" preferences || return
+  context_menu a && picture_of "$2" "about$suffix" && close_dialog "$2"
+  context_menu t && picture_of "$3" "about-cover$suffix" && close_dialog "$3"
+  context_menu b && picture_of "$4" "cover-browser$suffix" && close_dialog "$4"
+  context_menu p && picture_of "$5" "preferences$suffix" || return
   xdotool key alt+i
-  picture_of "Edit Keymap" keymap-editor && close_dialog "Edit Keymap"
-  close_dialog "Preferences"
+  picture_of "$6" "keymap-editor$suffix" && close_dialog "$6"
+  close_dialog "$5"
   stop
+}
+scenario_pictures() {
+  dialog_pictures "" "About Vemora" "Cover Info" "Cover Browser - Vemora" Preferences "Edit Keymap"
+}
+# The built-in Japanese interface, as a first start on a Japanese system shows it.
+scenario_pictures_japanese() {
+  locale=ja_JP.UTF-8
+  dialog_pictures -ja "About Vemora" "カバーの情報" "カバーブラウザ - Vemora" "設定" "キーマップの編集"
 }

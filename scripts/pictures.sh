@@ -26,5 +26,5 @@ for cover in default graphite; do
   cp "$work/$cover/window.png" "$pictures/cover-$cover.png"
 done
 
-E2E_PICTURES="$top/$pictures" E2E_OUT="$work/e2e" bash scripts/e2e.sh pictures
+E2E_PICTURES="$top/$pictures" E2E_OUT="$work/e2e" bash scripts/e2e.sh pictures pictures_japanese
 echo "pictures.sh: the pictures are in $pictures"

@@ -13,8 +13,10 @@ sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
   libbenchmark-dev libexpat1-dev libpng-dev clang dpkg-dev locales)
+# IPA P Gothic stands in for "MS UI Gothic", the font of the Japanese dialogs,
+# whose metrics it follows closely.
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
-  xvfb xauth xdotool x11-apps x11-utils imagemagick nsis zip unzip)
+  xvfb xauth xdotool x11-apps x11-utils imagemagick nsis zip unzip fonts-ipafont-gothic)
 
 missing() { for p in "$@"; do dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || echo "$p"; done; }
 install_() {
@@ -51,6 +53,20 @@ clang_major=$(clang -dumpversion | cut -d. -f1)
 mapfile -t need_install < <(missing "libclang-rt-$clang_major-dev")
 if [ ${#need_install[@]} -gt 0 ]; then
   install_ "${need_install[@]}"
+fi
+
+# The suites start the program under an English and a Japanese locale; Wine
+# takes the code page and the language from the Unix locale, which must exist.
+locales_missing=0
+for wanted in en_US.UTF-8 ja_JP.UTF-8; do
+  if ! locale -a 2>/dev/null | grep -qix "${wanted/UTF-8/utf8}"; then
+    grep -qx "$wanted UTF-8" /etc/locale.gen 2>/dev/null || echo "$wanted UTF-8" | sudo_ tee -a /etc/locale.gen >/dev/null
+    locales_missing=1
+  fi
+done
+if [ $locales_missing -eq 1 ]; then
+  echo "setup: generating the en_US.UTF-8 and ja_JP.UTF-8 locales"
+  sudo_ locale-gen >/dev/null
 fi
 
 # expat for the Windows build comes from Debian's source package, of the very
@@ -98,6 +114,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "setup: wineboot failed; the Wine prefix is not usable" >&2
     exit 1
   fi
+  wineserver -w
+fi
+# The Japanese dialogs name "MS UI Gothic"; without a substitute Wine falls back
+# to a font whose metrics differ from Windows'.
+if ! grep -q '^"MS UI Gothic"="IPAPGothic"' "$WINEPREFIX/system.reg" 2>/dev/null; then
+  echo "setup: mapping \"MS UI Gothic\" to IPA P Gothic in the Wine prefix"
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS UI Gothic' /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
   wineserver -w
 fi
 echo "setup: done"

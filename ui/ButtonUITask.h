@@ -35,6 +35,8 @@ public:
 
     int GetButtonNumber() const { return buttonNumber; }
     int GetMapIndex() const { return mapIndex; }
+    // Whether the button is drawn pressed now (the mouse is over it).
+    bool IsShownPressed() const { return lastState == pressedState && lastState != -1; }
 
 private:
     void ShowState(bool pressed);

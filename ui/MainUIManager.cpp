@@ -15,6 +15,7 @@
 #include "keymap/MainWindowKeyFunc.h"
 #include "settings/AppSettings.h"
 #include "ui/CoverFace.h"
+#include "ui/FaceChangeListener.h"
 #include "ui/MainUIHost.h"
 #include "ui/SkinAppearanceOptions.h"
 #include "ui/UIController.h"
@@ -50,7 +51,15 @@ private:
 
 }  // namespace
 
-MainUIManager::MainUIManager(MainUIHost& host) : host(host), displayRadix(CalcCore::Decimal), listening(false) {}
+MainUIManager::MainUIManager(MainUIHost& host)
+    : host(host),
+      displayRadix(CalcCore::Decimal),
+      listening(false),
+      showingError(false),
+      coverGeneration(0),
+      faceListener(nullptr)
+{
+}
 
 MainUIManager::~MainUIManager()
 {
@@ -169,6 +178,10 @@ void MainUIManager::BuildFace()
         throw;
     }
     controller.ShowUI();
+    // Readers hold children of the face that just went.
+    ++coverGeneration;
+    if (faceListener)
+        faceListener->CoverChanged();
 }
 
 SkinAppearanceOptions MainUIManager::AppearanceOptions(const CoverFace& newFace)
@@ -261,6 +274,9 @@ void MainUIManager::SetDisplayText(const char* text)
     std::string shown(text ? text : "");
     DrawDisplay(shown);
     displayText.swap(shown);
+    showingError = false;
+    if (faceListener)
+        faceListener->DisplayChanged();
 }
 
 void MainUIManager::SetOperatorState(int) {}
@@ -271,6 +287,8 @@ void MainUIManager::SetRadixState(int radix)
         return;
     displayRadix = radix;
     RedrawAll();
+    if (faceListener)
+        faceListener->RadixChanged();
 }
 
 void MainUIManager::SetErrorState(int)
@@ -278,4 +296,22 @@ void MainUIManager::SetErrorState(int)
     std::string dashes(calcCore.GetDigits(), '-');
     DrawDisplay(dashes);
     displayText.swap(dashes);
+    showingError = true;
+    if (faceListener)
+        faceListener->DisplayChanged();
+}
+
+int MainUIManager::GetDisplayMapIndex() const
+{
+    return face ? face->GetDisplayMapIndex() : -1;
+}
+
+int MainUIManager::FindButtonNumber(int mapIndex) const
+{
+    return face ? face->FindButtonNumber(mapIndex) : -1;
+}
+
+bool MainUIManager::FindToolTip(int mapIndex, std::string& text) const
+{
+    return face && face->FindToolTip(mapIndex, text);
 }

@@ -18,6 +18,7 @@
 class Clipboard;
 class ColorCodedSkin;
 class CoverFace;
+class FaceChangeListener;
 class MainUIHost;
 class MouseHoverUITask;
 struct SkinAppearanceOptions;
@@ -42,6 +43,9 @@ public:
     void OnMouseMove() override;
     void OnButton1Down() override;
     void OnButton2Down() override;
+    // Shift+F10 or the context-menu key: the menu opens at the window's
+    // top-left corner, since the mouse may be anywhere.
+    void OnContextMenuKey();
     void OnUIActivated() override;
     // False when the key ran a function (or was bound to a disabled one), or
     // copied or pasted: the clipboard's keys act only when no function is bound
@@ -87,6 +91,24 @@ public:
 
     int GetDisplayRadix() const { return displayRadix; }
     const std::string& GetDisplayText() const { return displayText; }
+    // Whether the display shows the error dashes rather than a number.
+    bool IsShowingError() const { return showingError; }
+
+    // Presses the button as its key does (flashed, then clicked); false, doing
+    // nothing, for a disabled button or one the cover lacks.
+    bool PressButton(int buttonNumber);
+    // The button whose press is shown pressed now, or -1.
+    int GetPressedButton() const;
+    // The button of a map item as a click finds it, or -1.
+    int FindButtonNumber(int mapIndex) const;
+    // -1 without a cover or a display.
+    int GetDisplayMapIndex() const;
+    // The UTF-8 tooltip of the map item; false when it has none.
+    bool FindToolTip(int mapIndex, std::string& text) const;
+    // Counts the covers loaded, so what was learnt of one cover can tell it is stale.
+    unsigned GetCoverGeneration() const { return coverGeneration; }
+    // Borrowed; null stops the telling. It must stay alive while it is set.
+    void SetFaceChangeListener(FaceChangeListener* listener) { faceListener = listener; }
 
     // How long a key shows its cover button pressed.
     static const int kKeyFlashMilliseconds = 100;
@@ -139,4 +161,7 @@ private:
     // Kept from the last cover change for a refusal to give back; null before one.
     std::unique_ptr<Calculation> calculationBeforeChange;
     bool listening;
+    bool showingError;
+    unsigned coverGeneration;
+    FaceChangeListener* faceListener;
 };

@@ -150,6 +150,14 @@ void MainUIManager::OnButton2Down()
     uiController->ShowContextMenu(menu);
 }
 
+void MainUIManager::OnContextMenuKey()
+{
+    SurfaceRect bounds;
+    uiController->GetWindowBounds(bounds);
+    MainUIManagerContextMenuInfo menu(this, SurfacePoint{bounds.left, bounds.top});
+    uiController->ShowContextMenu(menu);
+}
+
 void MainUIManager::OnUIActivated()
 {
     // The tasks draw their parts again over the fresh face.
@@ -181,6 +189,21 @@ bool MainUIManager::HandleKey(const KeyEventParameter* param)
         ButtonClicked(number);
     }
     return false;
+}
+
+bool MainUIManager::PressButton(int buttonNumber)
+{
+    if (GetButtonMapIndex(buttonNumber) == -1 || (GetButtonState(buttonNumber) & ButtonDisabled))
+        return false;
+    FlashButton(buttonNumber);
+    ButtonClicked(buttonNumber);
+    return true;
+}
+
+int MainUIManager::GetPressedButton() const
+{
+    const ButtonUITask* task = static_cast<const ButtonUITask*>(FindTask(UITask::TypeButton));
+    return task && task->IsShownPressed() ? task->GetButtonNumber() : -1;
 }
 
 void MainUIManager::FlashButton(int buttonNumber)

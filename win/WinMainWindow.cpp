@@ -7,6 +7,7 @@
 #include "ui/MainUIManager.h"
 #include "ui/VisibleFace.h"
 #include "win/CTovDlg.h"
+#include "win/WinAccessibleFace.h"
 #include "win/WinDialogFactory.h"
 #include "win/WinVemoraApp.h"
 
@@ -40,11 +41,14 @@ UIManager* WinMainWindow::CreateUIManager()
     std::unique_ptr<MainUIManager> manager(new MainUIManager(app));
     manager->Attach(this, &app.GetKeyMappingManager());
     manager->Create();
+    accessibleFace.reset(new WinAccessibleFace(GetHWnd(), *manager, app, app));
     return manager.release();
 }
 
 void WinMainWindow::DisposeUIManager(UIManager* manager)
 {
+    // Readers' objects answer "gone" before the manager they ask goes.
+    accessibleFace.reset();
     if (!manager)
         return;
     if (MainUIManager* main = dynamic_cast<MainUIManager*>(manager))
@@ -84,6 +88,21 @@ LRESULT WinMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
         if (DoCommand(LOWORD(wParam)))
             return 0;
+        break;
+    case WM_GETOBJECT: {
+        LRESULT answer = 0;
+        if (accessibleFace && accessibleFace->AnswerGetObject(wParam, lParam, answer))
+            return answer;
+        break;
+    }
+    case WM_CONTEXTMENU:
+        // The mouse's menu opened on the button press already; this is the
+        // keyboard's (Shift+F10, the menu key), which names no point.
+        if (lParam == -1) {
+            if (MainUIManager* manager = GetMainUIManager())
+                manager->OnContextMenuKey();
+            return 0;
+        }
         break;
     case WM_TIMER:
         // Not a UI task's timer: the skin window would hand it to the tasks.

@@ -3,9 +3,12 @@
 // the context menu's commands to the manager, makes the dialogs of its dialog
 // IDs, and ties the window to the application: closing (from any road, also at
 // the end of the session), enabling along with the cover browser, display changes.
+#include <memory>
+
 #include "win/WinSkinWindow.h"
 
 class MainUIManager;
+class WinAccessibleFace;
 
 class WinMainWindow : public WinSkinWindow {
 public:
@@ -30,4 +33,7 @@ protected:
 private:
     // False for a command the main window does not know.
     bool DoCommand(int commandID);
+
+    // What screen readers are answered; lives exactly as long as the manager.
+    std::unique_ptr<WinAccessibleFace> accessibleFace;
 };

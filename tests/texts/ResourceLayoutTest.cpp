@@ -3,6 +3,7 @@
 // dialogs' code relies on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,80 @@ TEST(ResourceLayoutTest, EveryMenuItemHasOneMnemonic)
             ASSERT_NE(std::string::npos, mark);
             EXPECT_EQ(std::string::npos, text.find('&', mark + 1));
             EXPECT_LT(mark + 1, text.size());
+        }
+    }
+}
+
+// The letter after the single "&" of a text, upper case; 0 for none.
+char Mnemonic(const char* text)
+{
+    for (const char* at = text; at[0] && at[1]; ++at) {
+        if (at[0] != '&')
+            continue;
+        if (at[1] == '&') {
+            ++at;
+            continue;
+        }
+        return char(std::toupper(static_cast<unsigned char>(at[1])));
+    }
+    return 0;
+}
+
+TEST(ResourceLayoutTest, EachMenuLevelHasEveryMnemonicOnce)
+{
+    for (const auto& language : BothLanguages()) {
+        SCOPED_TRACE(language.name);
+        // The letters in use at each depth since the popup that opened it.
+        std::vector<std::string> seen(8);
+        for (std::size_t i = 1; i < language.layout.menuCount; ++i) {
+            const MenuEntry& entry = language.layout.menu[i];
+            if (entry.kind == MenuEntryKind::Separator)
+                continue;
+            char letter = Mnemonic(entry.text);
+            std::string& level = seen[entry.depth];
+            EXPECT_EQ(std::string::npos, level.find(letter)) << entry.text << " repeats &" << letter;
+            level += letter;
+            if (entry.kind == MenuEntryKind::Popup)
+                seen[entry.depth + 1].clear();
+        }
+    }
+}
+
+// Alt and the letter of a label moves the focus to the next control of the tab
+// order, which must be the field the label names; no letter may stand for two
+// controls of one dialog.
+TEST(ResourceLayoutTest, DialogMnemonicsAreOnceEachAndLeadToAControl)
+{
+    const std::uint32_t kNoPrefix = 0x80;
+    const std::uint32_t kTabStop = 0x10000;
+    for (const auto& language : BothLanguages()) {
+        SCOPED_TRACE(language.name);
+        for (std::size_t d = 0; d < language.layout.dialogCount; ++d) {
+            const DialogLayout& dialog = language.layout.dialogs[d];
+            SCOPED_TRACE(dialog.id);
+            std::string letters;
+            for (std::size_t c = 0; c < dialog.controlCount; ++c) {
+                const DialogControl& control = dialog.controls[c];
+                std::string className = control.className;
+                bool isStatic = className == "STATIC";
+                if (isStatic && (control.style & kNoPrefix))
+                    continue;
+                char letter = Mnemonic(control.text);
+                if (!letter)
+                    continue;
+                SCOPED_TRACE(control.text);
+                EXPECT_EQ(std::string::npos, letters.find(letter)) << "&" << letter << " twice";
+                letters += letter;
+                if (!isStatic)
+                    continue;
+                // The dialog manager gives the focus to the next tab stop.
+                std::size_t next = c + 1;
+                while (next < dialog.controlCount && !(dialog.controls[next].style & kTabStop))
+                    ++next;
+                ASSERT_LT(next, dialog.controlCount) << "no control takes the focus after the label";
+                std::string nextClass = dialog.controls[next].className;
+                EXPECT_NE("BUTTON", nextClass) << "the label leads to a button, which has a letter of its own";
+            }
         }
     }
 }
@@ -225,12 +300,12 @@ TEST(ResourceLayoutTest, CaptionsTextsAndPlacesOfEachLanguage)
         {EnglishLayout(), IDD_ABOUT_COVER, IDC_STATIC, 0, "Name:", 7, 7, 43, 8},
         {JapaneseLayout(), IDD_ABOUT_COVER, IDC_STATIC, 0, "名前:", 7, 7, 22, 8},
         {JapaneseLayout(), IDD_ABOUT_COVER, IDC_COVER_NAME, 0, "", 36, 7, 144, 12},
-        {EnglishLayout(), IDD_ABOUT_COVER, IDC_STATIC, 2, "Cover Author Info:", 7, 35, 60, 8},
-        {EnglishLayout(), IDD_PREFERENCES, IDC_EDGE_LABEL, 0, "Cover &Edge Smoothing:", 15, 48, 78, 8},
-        {JapaneseLayout(), IDD_PREFERENCES, IDC_EDGE_LABEL, 0, "カバー境界のなめらかさ(&E):", 15, 49, 76, 8},
+        {EnglishLayout(), IDD_ABOUT_COVER, IDC_STATIC, 2, "Cover Author Info:", 7, 35, 72, 8},
+        {EnglishLayout(), IDD_PREFERENCES, IDC_EDGE_LABEL, 0, "Cover &Edge Smoothing:", 15, 48, 84, 8},
+        {JapaneseLayout(), IDD_PREFERENCES, IDC_EDGE_LABEL, 0, "カバー境界のなめらかさ(&E):", 15, 49, 84, 8},
         {EnglishLayout(), IDD_PREFERENCES, IDC_STATIC, 1,
          "You can set Opacity and Cover Edge Smoothing only on Windows 2000, Windows XP or Windows Vista.",
-         23, 71, 185, 16},
+         23, 70, 185, 24},
         {JapaneseLayout(), IDD_PREFERENCES, IDC_STATIC, 2, "言語", 7, 99, 209, 48},
         {EnglishLayout(), IDD_PREFERENCES, IDC_STATIC, 4,
          "Change of language will take effect after you restart Vemora application.", 24, 131, 184, 16},

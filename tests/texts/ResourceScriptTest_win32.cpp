@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -489,6 +490,144 @@ TEST_F(ResourceScriptTest, DialogsCreateWithTheirControlsInTabOrder)
                 created.push_back(std::to_string(GetDlgCtrlID(child) & 0xFFFF) + " " + Upper(Narrow(className, CP_UTF8)));
             }
             EXPECT_EQ(expected, created);
+            DestroyWindow(window);
+        }
+    }
+}
+
+// What of a dialog's texts the user cannot read: a text wider (or, over several
+// lines, taller) than its control as the dialog's own font draws it, and a text
+// control lying over another control. Each finding is one line.
+struct PlacedControl {
+    HWND window;
+    int id;
+    std::wstring className;
+    LONG style;
+    RECT rect;  // in the dialog's client coordinates
+    std::wstring text;
+};
+
+std::vector<PlacedControl> PlacedControls(HWND dialog)
+{
+    std::vector<PlacedControl> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        PlacedControl control{child, GetDlgCtrlID(child), L"", GetWindowLongW(child, GWL_STYLE), {}, L""};
+        wchar_t className[64] = {};
+        GetClassNameW(child, className, 64);
+        control.className = className;
+        for (wchar_t& c : control.className)
+            c = wchar_t(std::towupper(c));
+        GetWindowRect(child, &control.rect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control.rect), 2);
+        int length = GetWindowTextLengthW(child);
+        std::wstring text(size_t(length) + 1, L'\0');
+        GetWindowTextW(child, &text[0], length + 1);
+        text.resize(size_t(length));
+        control.text = text;
+        controls.push_back(control);
+    }
+    return controls;
+}
+
+bool IsGroupBox(const PlacedControl& control)
+{
+    return control.className == L"BUTTON" && (control.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// Whether the control shows its text as a line of its own (static texts,
+// buttons, check boxes, radio buttons, group captions), and how much of its
+// width the text may take.
+bool TextRoom(const PlacedControl& control, int& room)
+{
+    int width = control.rect.right - control.rect.left;
+    if (control.className == L"STATIC") {
+        LONG type = control.style & SS_TYPEMASK;
+        room = width;
+        return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP ||
+               type == SS_SIMPLE;
+    }
+    if (control.className != L"BUTTON")
+        return false;
+    switch (control.style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        // The border and the focus rectangle take their pixels on each side.
+        room = width - 2 * (GetSystemMetrics(SM_CXEDGE) + 2);
+        return true;
+    case BS_GROUPBOX:
+        // The caption starts a little in from the frame and leaves as much after it.
+        room = width - 2 * 8;
+        return true;
+    default:
+        room = width - GetSystemMetrics(SM_CXMENUCHECK) - 4;
+        return true;
+    }
+}
+
+std::vector<std::string> CutTexts(HWND dialog)
+{
+    std::vector<std::string> findings;
+    std::vector<PlacedControl> controls = PlacedControls(dialog);
+    for (const PlacedControl& control : controls) {
+        int room = 0;
+        if (control.text.empty() || !TextRoom(control, room))
+            continue;
+        HDC dc = GetDC(control.window);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control.window, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics = {};
+        GetTextMetricsW(dc, &metrics);
+        int height = control.rect.bottom - control.rect.top;
+        bool severalLines = control.className == L"STATIC" && height >= 2 * metrics.tmHeight;
+        UINT flags = DT_CALCRECT | (severalLines ? DT_WORDBREAK : DT_SINGLELINE);
+        if (control.className == L"STATIC" && (control.style & SS_NOPREFIX))
+            flags |= DT_NOPREFIX;
+        RECT need = {0, 0, room, 0};
+        DrawTextW(dc, control.text.c_str(), int(control.text.size()), &need, flags);
+        SelectObject(dc, old);
+        ReleaseDC(control.window, dc);
+        std::string text = Narrow(control.text, CP_UTF8);
+        if (need.right > room)
+            findings.push_back("control " + std::to_string(control.id) + " \"" + text + "\" needs " +
+                               std::to_string(need.right) + " pixels across, has " + std::to_string(room));
+        if (severalLines && need.bottom > height)
+            findings.push_back("control " + std::to_string(control.id) + " \"" + text + "\" needs " +
+                               std::to_string(need.bottom) + " pixels down, has " + std::to_string(height));
+    }
+    // A text must not run into its neighbour; a group box holds others on purpose.
+    for (size_t a = 0; a < controls.size(); ++a) {
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            const PlacedControl& one = controls[a];
+            const PlacedControl& other = controls[b];
+            RECT overlap;
+            if (IsGroupBox(one) || IsGroupBox(other) || (one.text.empty() && other.text.empty()) ||
+                !IntersectRect(&overlap, &one.rect, &other.rect))
+                continue;
+            findings.push_back("control " + std::to_string(one.id) + " \"" + Narrow(one.text, CP_UTF8) +
+                               "\" overlaps control " + std::to_string(other.id) + " \"" +
+                               Narrow(other.text, CP_UTF8) + "\"");
+        }
+    }
+    return findings;
+}
+
+// The texts as the program fills them in before the user sees them are
+// short ones; the templates' own texts are what is measured here.
+TEST_F(ResourceScriptTest, EveryDialogTextFitsItsControlInTheDialogFont)
+{
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!probe)
+        GTEST_SKIP() << "no windows can be made here (Wine without an X display)";
+    DestroyWindow(probe);
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&classes));
+    for (const ScriptModule& script : Scripts()) {
+        SCOPED_TRACE(script.name);
+        for (std::size_t d = 0; d < script.layout.dialogCount; ++d) {
+            const DialogLayout& dialog = script.layout.dialogs[d];
+            SCOPED_TRACE(dialog.id);
+            HWND window = CreateDialogParamW(script.module, MAKEINTRESOURCEW(dialog.id), nullptr, IgnoreMessages, 0);
+            ASSERT_NE(nullptr, window);
+            EXPECT_EQ(std::vector<std::string>(), CutTexts(window));
             DestroyWindow(window);
         }
     }

@@ -81,6 +81,16 @@ TEST_F(MainUITest, TheContextMenuOpensAtTheMouseAndShowsTheCurrentStates)
     EXPECT_EQ(changed, controller.menuStates);
 }
 
+TEST_F(MainUITest, TheMenuKeyOpensTheMenuAtTheWindowsCornerWhereverTheMouseIs)
+{
+    MoveTo(SurfacePoint{10, 20});
+    controller.windowBounds = SurfaceRect{120, 80, 400, 500};
+    log.clear();
+    manager->OnContextMenuKey();
+    EXPECT_EQ(Log({"menu 7000 at 120,80"}), Take({"menu"}));
+    EXPECT_EQ(MenuInfo::ItemRadio | MenuInfo::ItemChecked, controller.menuStates[IDM_RADIX_DECIMAL]);
+}
+
 TEST_F(MainUITest, TheSecondaryButtonCancelsAPressBeforeTheMenuOpens)
 {
     SurfacePoint point = PointOnButton(9);

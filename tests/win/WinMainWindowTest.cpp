@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -398,6 +399,115 @@ TEST_F(WinMainWindowTest, ALanguagePackNamedRelativeToTheCurrentFolderLoadsByIts
     GetModuleFileNameA(app->GetLangResourceModule(), loaded, sizeof loaded);
     std::string expected = CombinePath(GetParentPath(GetParentPath(build)), "NLS\\enAM.vmlw");
     EXPECT_EQ(0, lstrcmpiA(expected.c_str(), loaded)) << loaded;
+}
+
+// A screen reader's object for the face, asked in the program's own process.
+class AccessibleObject {
+public:
+    explicit AccessibleObject(HWND window)
+    {
+        LRESULT answer = SendMessageW(window, WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
+        if (answer > 0)
+            ObjectFromLresult(answer, IID_IAccessible, 0, reinterpret_cast<void**>(&object));
+    }
+    ~AccessibleObject()
+    {
+        if (object)
+            object->Release();
+    }
+    IAccessible* operator->() const { return object; }
+    explicit operator bool() const { return object != nullptr; }
+    HRESULT ChildCount(LONG& count) const { return object->get_accChildCount(&count); }
+    // The child's name in UTF-8, or the failure.
+    std::string Name(long id, HRESULT* status = nullptr) const
+    {
+        VARIANT child = Child(id);
+        BSTR text = nullptr;
+        HRESULT result = object->get_accName(child, &text);
+        if (status)
+            *status = result;
+        std::string name;
+        if (SUCCEEDED(result) && text) {
+            char buffer[512] = "";
+            WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+            name = buffer;
+        }
+        SysFreeString(text);
+        return name;
+    }
+    static VARIANT Child(long id)
+    {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    }
+
+    AccessibleObject(const AccessibleObject&) = delete;
+    AccessibleObject& operator=(const AccessibleObject&) = delete;
+
+private:
+    IAccessible* object = nullptr;
+};
+
+// The thread is a COM apartment while it lives, as the program's is.
+class Apartment {
+public:
+    Apartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~Apartment()
+    {
+        if (ok)
+            CoUninitialize();
+    }
+
+private:
+    bool ok;
+};
+
+TEST_F(WinMainWindowTest, AReaderPressesAndHitTestsTheFaceAndIsToldWhenItIsGone)
+{
+    Apartment apartment;
+    AccessibleObject face(Handle());
+    ASSERT_TRUE(face);
+    LONG count = 0;
+    ASSERT_EQ(S_OK, face.ChildCount(count));
+    EXPECT_EQ(32, count);
+    // A child by the button under its centre on the screen, as a reader finds it.
+    auto childAt = [&](int buttonNumber) {
+        POINT at = PointOfButton(buttonNumber);
+        ClientToScreen(Handle(), &at);
+        VARIANT hit;
+        VariantInit(&hit);
+        EXPECT_EQ(S_OK, face->accHitTest(at.x, at.y, &hit)) << buttonNumber;
+        return hit.vt == VT_I4 ? long(hit.lVal) : 0L;
+    };
+    for (int number : {1, 20, 2, 19})
+        EXPECT_EQ(S_OK, face->accDoDefaultAction(AccessibleObject::Child(childAt(number)))) << number;
+    EXPECT_EQ("3.", Shown());
+    // The name is the cover's tooltip, whole whatever the code page.
+    std::string tip;
+    ASSERT_TRUE(manager->FindToolTip(manager->GetButtonMapIndex(5), tip));
+    EXPECT_EQ(tip, face.Name(childAt(5)));
+    // Only the client object is the window's own.
+    EXPECT_EQ(0, SendMessageW(Handle(), WM_GETOBJECT, 0, LPARAM(OBJID_WINDOW)));
+
+    // The cover loaded again: the held object is gone, a fresh one answers.
+    PostMessageA(Handle(), WinSkinWindow::ReloadCoverMessage, 0, 0);
+    PumpApp(*app);
+    HRESULT status = S_OK;
+    EXPECT_EQ("", face.Name(1, &status));
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, status);
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, face.ChildCount(count));
+    AccessibleObject fresh(Handle());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(S_OK, fresh.ChildCount(count));
+
+    // And once the window went, what a reader still holds answers gone too.
+    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpApp(*app));
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, fresh.ChildCount(count));
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, fresh->accDoDefaultAction(AccessibleObject::Child(1)));
 }
 
 // Fails its start-up: the settings file is a folder.
