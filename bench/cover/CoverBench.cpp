@@ -41,7 +41,7 @@ Cover& SharedCover()
         CoverDefParser parser;
         parser.Parse(c.path.c_str());
         c.def.reset(parser.DetachCoverDef());
-        c.skin.reset(CoverSkinBuilder::Build(c.folder, c.Window()));
+        c.skin = CoverSkinBuilder::Build(c.folder, c.Window());
         c.appearance.reset(new SurfaceSkinAppearance(SurfaceSkinAppearance::Layered, false, 2));
         c.skin->SetAppearance(c.appearance.get());
         const CoverMainWindowInfo& w = c.Window();

@@ -44,7 +44,7 @@ struct LoadedCover {
                 return;
             }
             window = def->GetCoverInfo(0)->GetMainWindowInfo();
-            if (withSkin) skin.reset(CoverSkinBuilder::Build(path, *window));
+            if (withSkin) skin = CoverSkinBuilder::Build(path, *window);
         } catch (Exception* e) {
             failure = ContentFiles::Describe(e);
         }
