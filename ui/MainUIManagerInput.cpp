@@ -1,6 +1,8 @@
 // The main UI manager's input side: mouse events into tasks, keys into button
 // presses, button numbers into calculator inputs.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ButtonNumber.h"
@@ -67,6 +69,7 @@ bool MainUIManager::IsTaskHoldingTheMouse() const
 int MainUIManager::ButtonUnderMouse(int& mapIndex)
 {
     mapIndex = -1;
+    ColorCodedSkin* skin = GetSkin();
     if (!skin || !face)
         return -1;
     SurfacePoint position;
@@ -103,11 +106,11 @@ void MainUIManager::OnMouseMove()
     if (mapIndex == -1 || FindHoverTask(mapIndex) || number == -1 || (GetButtonState(number) & ButtonDisabled))
         return;
     const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;
-    MouseHoverUITask* task = new MouseHoverUITask();
+    std::unique_ptr<MouseHoverUITask> task(new MouseHoverUITask());
     task->SetUIManager(this);
     task->SetStates(looks.normalActive, looks.normalInactive, looks.hotActive, looks.hotInactive);
     task->SetButton(number, face->GetHottingSteps());
-    AddTask(task);
+    AddTask(std::move(task));
 }
 
 void MainUIManager::OnButton1Down()
@@ -120,20 +123,20 @@ void MainUIManager::OnButton1Down()
     if (number != -1 && !(GetButtonState(number) & ButtonDisabled)) {
         CancelHoverTasks(mapIndex);
         const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;
-        ButtonUITask* task = new ButtonUITask();
+        std::unique_ptr<ButtonUITask> task(new ButtonUITask());
         task->SetUIManager(this);
         task->SetEventHandler(this);
         task->SetStates(looks.normalActive, looks.normalInactive, looks.pressed);
         task->SetButton(number);
-        AddTask(task);
+        AddTask(std::move(task));
         return;
     }
     // Everything but an enabled button is a handle to drag the window by.
     if (host.GetAppSettings().IsMainWindowLocked())
         return;
-    MovingUITask* task = new MovingUITask();
+    std::unique_ptr<MovingUITask> task(new MovingUITask());
     task->SetUIManager(this);
-    AddTask(task);
+    AddTask(std::move(task));
 }
 
 void MainUIManager::OnButton2Down()
@@ -181,6 +184,7 @@ bool MainUIManager::HandleKey(const KeyEventParameter* param)
 void MainUIManager::FlashButton(int buttonNumber)
 {
     int mapIndex = GetButtonMapIndex(buttonNumber);
+    ColorCodedSkin* skin = GetSkin();
     if (mapIndex == -1 || !skin)
         return;
     CancelHoverTasks(mapIndex);
