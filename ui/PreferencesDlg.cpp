@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "core/FileException.h"
 #include "core/MessageBoxProvider.h"
@@ -45,11 +46,7 @@ void RemoveQuietly(const Path& file)
 
 PreferencesDlg::PreferencesDlg(DialogHost& host) : host(host) {}
 
-PreferencesDlg::~PreferencesDlg()
-{
-    for (KeymapInfo* info : keymapInfos)
-        delete info;
-}
+PreferencesDlg::~PreferencesDlg() = default;
 
 template <class Action>
 void PreferencesDlg::Reported(Action action)
@@ -78,7 +75,7 @@ void PreferencesDlg::Init()
     SetLanguageList(languages, currentPack);
 
     LoadKeymapList();
-    SetKeymapList(keymapInfos, settings.GetKeymapFile());
+    SetKeymapList(ListedKeymaps(), settings.GetKeymapFile());
 }
 
 void PreferencesDlg::UpdateKeymapButtons()
@@ -203,15 +200,16 @@ void PreferencesDlg::Delete(KeymapInfo* info)
         ShowFailure(e, MessageBoxProvider::kAlertError);
         return;
     }
-    auto position = std::find(keymapInfos.begin(), keymapInfos.end(), info);
+    auto position = std::find_if(keymapInfos.begin(), keymapInfos.end(),
+                                 [info](const std::unique_ptr<KeymapInfo>& held) { return held.get() == info; });
     size_t index = static_cast<size_t>(position - keymapInfos.begin());
+    // The list shown still points at the removed record until this refills it.
+    std::unique_ptr<KeymapInfo> removed = std::move(*position);
     keymapInfos.erase(position);
-    std::unique_ptr<KeymapInfo> removed(info);
     Path select;
     if (!keymapInfos.empty())
         select = keymapInfos[std::min(index, keymapInfos.size() - 1)]->virtualPath;
-    // The list shown still points at the removed record until this refills it.
-    SetKeymapList(keymapInfos, select);
+    SetKeymapList(ListedKeymaps(), select);
 }
 
 bool PreferencesDlg::Apply()
@@ -270,7 +268,7 @@ void PreferencesDlg::LoadKeymapList()
     ScanKeymapFolder(kAppKeymaps, KeymapInfo::ProgramKeymap, found);
     ScanKeymapFolder(kUserKeymaps, KeymapInfo::UserKeymap, found);
     std::stable_sort(found.begin(), found.end(), ListedBefore);
-    ReplaceKeymapInfos(found);
+    keymapInfos.swap(found);
 }
 
 void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
@@ -298,15 +296,13 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
     }
 }
 
-void PreferencesDlg::ReplaceKeymapInfos(std::vector<std::unique_ptr<KeymapInfo>>& found)
+std::vector<KeymapInfo*> PreferencesDlg::ListedKeymaps() const
 {
-    std::vector<KeymapInfo*> replaced;
-    replaced.reserve(found.size());
-    for (std::unique_ptr<KeymapInfo>& info : found)
-        replaced.push_back(info.release());
-    replaced.swap(keymapInfos);
-    for (KeymapInfo* info : replaced)
-        delete info;
+    std::vector<KeymapInfo*> listed;
+    listed.reserve(keymapInfos.size());
+    for (const std::unique_ptr<KeymapInfo>& info : keymapInfos)
+        listed.push_back(info.get());
+    return listed;
 }
 
 void PreferencesDlg::ShowReloadedKeymapList(const Path& select)
@@ -317,20 +313,20 @@ void PreferencesDlg::ShowReloadedKeymapList(const Path& select)
         DropKeymapList(select);
         throw;
     }
-    SetKeymapList(keymapInfos, select);
+    SetKeymapList(ListedKeymaps(), select);
 }
 
 void PreferencesDlg::DropKeymapList(const Path& select)
 {
     // The list shown lets go of the records before they go.
     SetKeymapList(std::vector<KeymapInfo*>(), select);
-    std::vector<std::unique_ptr<KeymapInfo>> none;
-    ReplaceKeymapInfos(none);
+    keymapInfos.clear();
 }
 
 bool PreferencesDlg::IsListed(const KeymapInfo* info) const
 {
-    return info && std::find(keymapInfos.begin(), keymapInfos.end(), info) != keymapInfos.end();
+    return info && std::any_of(keymapInfos.begin(), keymapInfos.end(),
+                               [info](const std::unique_ptr<KeymapInfo>& held) { return held.get() == info; });
 }
 
 void PreferencesDlg::ShowFailure(Exception* exception, int alert)
