@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "app/VemoraApp.h"
 #include "core/ComponentExceptions.h"
@@ -70,7 +71,6 @@ WinSkinWindow::WinSkinWindow(WinVemoraApp& app)
     : app(app),
       mousePosition{0, 0},
       mousePositionValid(false),
-      uiManager(nullptr),
       toolTip(nullptr),
       toolTipText(),
       captureCount(0),
@@ -113,13 +113,11 @@ void WinSkinWindow::TearDown()
 
 void WinSkinWindow::DisposeManager()
 {
-    UIManager* manager = uiManager;
-    if (!manager)
+    if (!uiManager)
         return;
     // Null first: whatever the manager's farewell sends to the window finds no
     // manager to re-enter.
-    uiManager = nullptr;
-    DisposeUIManager(manager);
+    DisposeUIManager(std::move(uiManager));
 }
 
 void WinSkinWindow::Report(Exception* e)
@@ -162,7 +160,7 @@ LRESULT WinSkinWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
         mousePosition = PointOf(lParam);
         mousePositionValid = true;
         if (uiManager)
-            (uiManager->*entry->handler)();
+            (uiManager.get()->*entry->handler)();
         return result;
     }
     switch (message) {
@@ -287,7 +285,8 @@ bool WinSkinWindow::FilterMessage(const MSG& message)
 
 ColorCodedSkinAppearance* WinSkinWindow::CreateSkinAppearance(const SkinAppearanceOptions& options)
 {
-    return WinCCSAppearance::Create(app.GetLayeredWindowAPI(), GetHWnd(), options);
+    // Comes back through DisposeSkinAppearance.
+    return WinCCSAppearance::Create(app.GetLayeredWindowAPI(), GetHWnd(), options).release();
 }
 
 void WinSkinWindow::DisposeSkinAppearance(ColorCodedSkinAppearance* appearance)
