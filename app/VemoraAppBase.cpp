@@ -69,10 +69,9 @@ const LangFileInfoCollection& VemoraAppBase::GetLangFileInfos()
     return langFileInfos;
 }
 
-void VemoraAppBase::ReportException(Exception* exception)
+void VemoraAppBase::ReportException(ExceptionHolder<> exception)
 {
-    exceptionMessageGenerator.ShowExceptionMessage(this, exception, kButtonsOK, kAlertWarning, kDefaultFirst);
-    exception->Delete();
+    exceptionMessageGenerator.ShowExceptionMessage(this, exception.get(), kButtonsOK, kAlertWarning, kDefaultFirst);
 }
 
 void VemoraAppBase::LoadMessageText(int messageID, std::string& text)
@@ -100,7 +99,7 @@ void VemoraAppBase::SaveSettings()
     try {
         settings.Save();
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
     }
 }
@@ -119,12 +118,12 @@ void VemoraAppBase::LoadSettings(const Path& file)
     try {
         settings.Load(file);
     } catch (FileExceptions::FileNotFound* missing) {
-        missing->Delete();
+        ExceptionHolder<> ended(missing);
         settings.Init();
         try {
             settings.Save(file);
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
             ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
         }
     } catch (Exception*) {
@@ -184,7 +183,7 @@ bool VemoraAppBase::RestoreDefaultCover()
     try {
         LoadCoverDef(defaults.GetBaseFolder(), defaults.GetLastCoverDef(), defaults.GetLastCoverNo());
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         return false;
     }
     settings.SetBaseFolder(defaults.GetBaseFolder());

@@ -95,7 +95,7 @@ public:
 
     MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
     // Shows the exception's message (OK, warning) and deletes it.
-    void ReportException(Exception* exception) override;
+    void ReportException(ExceptionHolder<> exception) override;
 
     // Gives the exception message generator its texts; the first start-up step.
     void ConnectMessageGenerator();

@@ -30,7 +30,7 @@ public:
             app.LoadLangFile(path);
             return true;
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
             return false;
         }
     }
@@ -66,7 +66,8 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     try {
         LoadSettings(settingsFile);
     } catch (Exception* e) {
-        e->Delete();
+        // LoadSettings has shown its message.
+        ExceptionHolder<> ended(e);
         return false;
     }
 
@@ -75,7 +76,7 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     } catch (Exception* e) {
         // Only a pack the setting cannot name relative to the folder gets here;
         // the choice is then made again at the next start.
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
     site.ShowNewMessages(choice);
     if (choice.settingChanged)
@@ -102,7 +103,7 @@ bool VemoraAppBase::PrepareSettingsFile(Path& file)
     try {
         GetSettingsFilePath(file);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         file = Path();
     }
     // Without a user folder there would be no file, and every change would be
@@ -122,7 +123,7 @@ void VemoraAppBase::LoadStartUpKeyNames()
         LoadKeyNames(file);
     } catch (Exception* e) {
         // Keys are then named by the system alone.
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
 }
 
@@ -137,7 +138,7 @@ void VemoraAppBase::LoadStartUpKeymap()
         ExpandVirtualPath(file, settings.GetKeymapFile());
         LoadKeyMappings(file);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         ShowFixedMessage(IDS_KEYMAP_LOAD_FAILED, kAlertWarning);
     }
 }
@@ -148,7 +149,7 @@ bool VemoraAppBase::LoadStartUpCover()
         LoadCoverDef(settings.GetBaseFolder(), settings.GetLastCoverDef(), settings.GetLastCoverNo());
         return true;
     } catch (Exception* e) {
-        ReportException(e);
+        ReportException(ExceptionHolder<>(e));
     }
     return RestoreDefaultCover();
 }
@@ -171,7 +172,7 @@ bool VemoraAppBase::TryCreateMainWindow()
     try {
         return CreateMainWindow();
     } catch (Exception* e) {
-        ReportException(e);
+        ReportException(ExceptionHolder<>(e));
         return false;
     }
 }
@@ -183,7 +184,7 @@ void VemoraAppBase::OpenCoverBrowser()
     try {
         created = CreateCoverBrowser(base.Append(kCoversFolder));
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         created = false;
     }
     if (!created) {

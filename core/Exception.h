@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 // Root of every failure the program reports. Exceptions are created on the heap,
 // thrown and caught as pointers, and ended with Delete(); they are never copied.
 // An exception carries only its particulars and a fixed English technical text;
@@ -55,3 +56,20 @@ struct ExceptionDeleter {
 //   catch (Exception* raw) { ExceptionHolder<> e(raw); Report(*e); }
 template <class T = Exception>
 using ExceptionHolder = std::unique_ptr<T, ExceptionDeleter>;
+
+// The one shape of a guard: runs action and returns its result. A program
+// exception or a lack of memory that it lets out goes to report, a callable
+// taking the ExceptionHolder<>, and the result is then a value-initialized one.
+// Anything else passes on.
+template <class Action, class Report>
+auto CatchException(Action action, Report report) -> decltype(action())
+{
+    try {
+        return action();
+    } catch (Exception* e) {
+        report(ExceptionHolder<>(e));
+    } catch (const std::bad_alloc&) {
+        report(ExceptionHolder<>(MemoryException::GetInstance()));
+    }
+    return decltype(action())();
+}

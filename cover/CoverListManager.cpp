@@ -44,7 +44,7 @@ void CoverListManager::Load(const std::string& folder)
             delete parser.DetachCoverDef();
             ++i;
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
             delete items[i];
             items.erase(items.begin() + i);
         }

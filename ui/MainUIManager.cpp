@@ -48,10 +48,10 @@ void MainUIManager::Destroy()
     try {
         settings.Save();
     } catch (Exception* e) {
+        ExceptionHolder<> ended(e);
         host.GetMessageBoxProvider().DoMessageBox(IDS_SETTINGS_SAVE_FAILED, MessageBoxProvider::kButtonsOK,
                                                   MessageBoxProvider::kAlertWarning,
                                                   MessageBoxProvider::kDefaultFirst);
-        e->Delete();
     }
     host.GetCoverManager().RemoveCoverChangeEventHandler(this);
     listening = false;
@@ -135,7 +135,7 @@ void MainUIManager::RestoreShownFace()
         ApplyTransparentRegion(*skin, *face);
         RedrawAll();
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
 }
 

@@ -162,7 +162,7 @@ bool MainUIManager::OnKeyDown(const KeyEventParameter* param)
     try {
         return HandleKey(param);
     } catch (Exception* e) {
-        host.ReportException(e);
+        host.ReportException(ExceptionHolder<>(e));
         return false;
     }
 }

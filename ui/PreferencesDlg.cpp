@@ -38,7 +38,7 @@ void RemoveQuietly(const Path& file)
     try {
         WinFile::RemoveFile(file.GetText());
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
 }
 
@@ -51,12 +51,8 @@ PreferencesDlg::~PreferencesDlg() = default;
 template <class Action>
 void PreferencesDlg::Reported(Action action)
 {
-    CatchDialogFailure(
-        [&] {
-            action();
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    CatchException(action,
+                   [this](ExceptionHolder<> e) { ShowFailure(std::move(e), MessageBoxProvider::kAlertWarning); });
 }
 
 void PreferencesDlg::Init()
@@ -164,11 +160,11 @@ Path PreferencesDlg::CreateUniqueKeymapFile(const Path& folder)
             file.Close();
             return path;
         } catch (FileExceptions::FileAlreadyExists* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         } catch (FileExceptions::AccessDenied* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         } catch (FileExceptions::SharingViolation* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         }
     }
     throw new FileException();
@@ -197,7 +193,7 @@ void PreferencesDlg::Delete(KeymapInfo* info)
     try {
         WinFile::RemoveFile(file.GetText());
     } catch (FileException* e) {
-        ShowFailure(e, MessageBoxProvider::kAlertError);
+        ShowFailure(ExceptionHolder<>(e), MessageBoxProvider::kAlertError);
         return;
     }
     auto position = std::find_if(keymapInfos.begin(), keymapInfos.end(),
@@ -249,14 +245,13 @@ bool PreferencesDlg::Apply()
         settings.SetMainWindowOpacity(oldOpacity);
         settings.SetLanguageFile(oldLanguageFile);
         settings.SetKeymapFile(oldKeymapFile);
-        CatchDialogFailure(
+        CatchException(
             [&] {
                 Path oldFile;
                 host.ExpandVirtualPath(oldFile, oldKeymapFile);
                 host.LoadKeyMappings(oldFile);
-                return true;
             },
-            [](Exception* e) { e->Delete(); });
+            [](ExceptionHolder<>) {});
         throw;
     }
     return true;
@@ -291,7 +286,7 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
             UTF8ToMultiByteString(info->title, title.c_str());
             found.push_back(std::move(info));
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> refused(e);
         }
     }
 }
@@ -329,9 +324,9 @@ bool PreferencesDlg::IsListed(const KeymapInfo* info) const
                                [info](const std::unique_ptr<KeymapInfo>& held) { return held.get() == info; });
 }
 
-void PreferencesDlg::ShowFailure(Exception* exception, int alert)
+void PreferencesDlg::ShowFailure(ExceptionHolder<> exception, int alert)
 {
-    ShowDialogFailure(host, GetMessageBoxProvider(), exception, alert);
+    ShowDialogFailure(host, GetMessageBoxProvider(), std::move(exception), alert);
 }
 
 int PreferencesDlg::ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton)

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Path.h"
 
 class DialogHost;
-class Exception;
 class KeyMappings;
 class LangFileInfoCollection;
 class MessageBoxProvider;
@@ -98,7 +98,7 @@ private:
     // Runs action; what it lets out is shown as a warning.
     template <class Action>
     void Reported(Action action);
-    void ShowFailure(Exception* exception, int alert);
+    void ShowFailure(ExceptionHolder<> exception, int alert);
     int ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton);
 
     void Edit(const KeymapInfo& info);

@@ -130,7 +130,7 @@ bool WinVemoraApp::StartUpWindows(int argumentCount, const char* const* argument
         monitorInfo.Refresh();
     } catch (Exception* e) {
         // Without the list the window is moved where it is asked to go.
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
     if (!RegisterMainWindowClass()) {
         DoMessageBox(IDS_MAIN_WINDOW_FAILED, kButtonsOK, kAlertError, kDefaultFirst);

@@ -216,7 +216,7 @@ bool ScriptRunner::Menu(const std::vector<std::string>& words)
             try {
                 manager.DoCommand(command.id);
             } catch (Exception* e) {
-                app.ReportException(e);
+                app.ReportException(ExceptionHolder<>(e));
             }
             return true;
         }
@@ -237,7 +237,7 @@ bool ScriptRunner::ChangeCover(const std::vector<std::string>& words)
         app.GetCoverManager().Load(path.GetString(), static_cast<int>(coverNo));
         std::fprintf(out, "cover %s\n", app.GetCoverManager().GetCoverDefPath().c_str());
     } catch (Exception* e) {
-        app.ReportException(e);
+        app.ReportException(ExceptionHolder<>(e));
     }
     return true;
 }
