@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ButtonNumber.h"
-#include "core/Exception.h"
 #include "core/TextEncoding.h"
 #include "cover/ColorCodedSkin.h"
 #include "keymap/KeyMappingManager.h"
@@ -156,18 +155,6 @@ void MainUIManager::OnUIActivated()
 }
 
 bool MainUIManager::OnKeyDown(const KeyEventParameter* param)
-{
-    // Keys arrive from the message loop's filter, outside every window
-    // procedure, so a failure is shown here instead of ending the loop.
-    try {
-        return HandleKey(param);
-    } catch (Exception* e) {
-        host.ReportException(ExceptionHolder<>(e));
-        return false;
-    }
-}
-
-bool MainUIManager::HandleKey(const KeyEventParameter* param)
 {
     UIManager::OnKeyDown(param);
     int function = keyMappingManager && param ? keyMappingManager->FindFunction(*param) : ButtonNumber::None;

@@ -15,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/VisibleFace.h"
 #include "win/CTovDlg.h"
+#include "win/CTovGuard.h"
 #include "win/WinCCSAppearance.h"
 #include "win/WinVemoraApp.h"
 
@@ -120,13 +121,6 @@ void WinSkinWindow::DisposeManager()
     DisposeUIManager(std::move(uiManager));
 }
 
-void WinSkinWindow::Report(Exception* e)
-{
-    ShowExceptionMessage(&app, e, MessageBoxProvider::kButtonsOK, MessageBoxProvider::kAlertWarning,
-                         MessageBoxProvider::kDefaultFirst);
-    e->Delete();
-}
-
 WinCCSAppearance* WinSkinWindow::GetAppearance() const
 {
     // Every appearance of this window was made by CreateSkinAppearance.
@@ -142,14 +136,10 @@ LRESULT WinSkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         appearanceHandled = appearance->HandleMessage(window, message, wParam, lParam, appearanceResult);
     mousePositionValid = false;
     normalBounds.Track(window, message);
-    try {
-        if (IsRelayedToToolTip(message))
-            RelayToToolTip(window, message, wParam, lParam);
-        return HandleMessage(window, message, wParam, lParam, appearanceHandled, appearanceResult);
-    } catch (Exception* e) {
-        Report(e);
-    }
-    return 0;
+    // What a handler lets out is reported by the framework's guard around every procedure.
+    if (IsRelayedToToolTip(message))
+        RelayToToolTip(window, message, wParam, lParam);
+    return HandleMessage(window, message, wParam, lParam, appearanceHandled, appearanceResult);
 }
 
 LRESULT WinSkinWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -215,12 +205,12 @@ LRESULT WinSkinWindow::OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM
         return -1;
     CreateToolTip(window);
     DisposeManager();
-    try {
-        uiManager = CreateUIManager();
-    } catch (Exception* e) {
-        Report(e);
+    // Reported like any handler's failure, but the window must not come to be without its manager.
+    if (!CTovGuard::Call([&] {
+            uiManager = CreateUIManager();
+            return LRESULT(1);
+        }))
         return -1;
-    }
     app.InstallMessageFilter(this);
     return 0;
 }
@@ -273,14 +263,9 @@ bool WinSkinWindow::FilterMessage(const MSG& message)
         IsExcludedKey(message.wParam) || !uiManager)
         return true;
     mousePositionValid = false;
-    // Nothing may unwind through the filter chain into the message loop.
-    try {
-        KeyEventParameter key = MakeKeyEvent(message.wParam);
-        return uiManager->OnKeyDown(&key);
-    } catch (Exception* e) {
-        Report(e);
-    }
-    return false;
+    // The filter list's guard reports what this lets out and consumes the key.
+    KeyEventParameter key = MakeKeyEvent(message.wParam);
+    return uiManager->OnKeyDown(&key);
 }
 
 ColorCodedSkinAppearance* WinSkinWindow::CreateSkinAppearance(const SkinAppearanceOptions& options)

@@ -16,7 +16,6 @@
 #include "win/WinWindowBounds.h"
 
 class CTovDlg;
-class Exception;
 class UIManager;
 class WinCCSAppearance;
 class WinVemoraApp;
@@ -95,8 +94,6 @@ protected:
     // The dialog object for the info, or null for none.
     virtual std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog);
 
-    // Shows the exception through the application's message boxes and deletes it.
-    void Report(Exception* e);
     WinVemoraApp& GetApp() const { return app; }
 
 private:

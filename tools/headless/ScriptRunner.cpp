@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "HeadlessApp.h"
 #include "PngFile.h"
@@ -181,7 +182,9 @@ bool ScriptRunner::Key(const std::vector<std::string>& words)
     }
     KeyEventParameter key(static_cast<int32_t>(code), modifiers);
     MainUIManager& manager = app.GetMainWindow()->GetManager();
-    if (manager.OnKeyDown(&key))
+    // As the program's message loop does: a key whose handling failed is shown and consumed.
+    if (CatchException([&] { return manager.OnKeyDown(&key); },
+                       [this](ExceptionHolder<> e) { app.ReportException(std::move(e)); }))
         std::fprintf(out, "key %s is bound to nothing\n", words[1].c_str());
     manager.OnKeyUp(&key);
     return true;
