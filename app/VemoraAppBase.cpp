@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/ComponentExceptions.h"
+#include "core/Diagnostics.h"
 #include "core/FileException.h"
 #include "core/ResourceID.h"
 #include "core/UIMessageProvider.h"
@@ -100,6 +101,7 @@ void VemoraAppBase::SaveSettings()
         settings.Save();
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings were not saved", *ended);
         ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
     }
 }
@@ -124,6 +126,7 @@ void VemoraAppBase::LoadSettings(const Path& file)
             settings.Save(file);
         } catch (Exception* e) {
             ExceptionHolder<> ended(e);
+            WriteFailureDiagnostic("Vemora: the new settings file was not written", *ended);
             ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
         }
     } catch (Exception*) {
@@ -184,6 +187,7 @@ bool VemoraAppBase::RestoreDefaultCover()
         LoadCoverDef(defaults.GetBaseFolder(), defaults.GetLastCoverDef(), defaults.GetLastCoverNo());
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the default cover was not loaded", *ended);
         return false;
     }
     settings.SetBaseFolder(defaults.GetBaseFolder());

@@ -5,6 +5,7 @@
 
 #include "app/CoverWatch.h"
 #include "app/VemoraAppBase.h"
+#include "core/Diagnostics.h"
 #include "core/ResourceID.h"
 #include "settings/LangPackChoice.h"
 
@@ -68,6 +69,7 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     } catch (Exception* e) {
         // LoadSettings has shown its message.
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings were not loaded", *ended);
         return false;
     }
 
@@ -77,6 +79,7 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
         // Only a pack the setting cannot name relative to the folder gets here;
         // the choice is then made again at the next start.
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the language pack of the settings was not recorded", *ended);
     }
     site.ShowNewMessages(choice);
     if (choice.settingChanged)
@@ -104,6 +107,7 @@ bool VemoraAppBase::PrepareSettingsFile(Path& file)
         GetSettingsFilePath(file);
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings folder was not prepared", *ended);
         file = Path();
     }
     // Without a user folder there would be no file, and every change would be
@@ -124,6 +128,7 @@ void VemoraAppBase::LoadStartUpKeyNames()
     } catch (Exception* e) {
         // Keys are then named by the system alone.
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the key names were not loaded", *ended);
     }
 }
 
@@ -139,6 +144,7 @@ void VemoraAppBase::LoadStartUpKeymap()
         LoadKeyMappings(file);
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the keymap was not loaded", *ended);
         ShowFixedMessage(IDS_KEYMAP_LOAD_FAILED, kAlertWarning);
     }
 }
@@ -185,6 +191,7 @@ void VemoraAppBase::OpenCoverBrowser()
         created = CreateCoverBrowser(base.Append(kCoversFolder));
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the cover browser was not created", *ended);
         created = false;
     }
     if (!created) {

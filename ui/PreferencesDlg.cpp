@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/Diagnostics.h"
 #include "core/FileException.h"
 #include "core/MessageBoxProvider.h"
 #include "core/MessageTemplate.h"
@@ -167,7 +168,8 @@ Path PreferencesDlg::CreateUniqueKeymapFile(const Path& folder)
             ExceptionHolder<> ended(e);
         }
     }
-    throw new FileException();
+    // Names the folder, so the user learns where no name was free.
+    throw new FileException(folder.GetText());
 }
 
 void PreferencesDlg::DeleteKeymap()
@@ -274,19 +276,24 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
     std::vector<std::string> names;
     LangFolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
     for (const std::string& name : names) {
+        const Path file = folder.Append(name);
         try {
             KeyMappings keymap;
-            keymap.Load(folder.Append(name));
+            keymap.Load(file);
             std::string platform;
-            if (!keymap.GetPlatformTarget(platform) || !host.CheckPlatform(platform.c_str()))
+            if (!keymap.GetPlatformTarget(platform) || !host.CheckPlatform(platform.c_str())) {
+                WriteDiagnostic("Vemora: the keymap " + file.GetString() + " is for another platform and not listed");
                 continue;
+            }
             std::string title;
             keymap.GetTitle(title);
             std::unique_ptr<KeymapInfo> info(new KeymapInfo{type, std::string(), Path(virtualFolder).Append(name)});
             UTF8ToMultiByteString(info->title, title.c_str());
             found.push_back(std::move(info));
         } catch (Exception* e) {
+            // Left out of the list, but not without a word.
             ExceptionHolder<> refused(e);
+            WriteFailureDiagnostic("Vemora: a keymap is not listed:", *refused, file.GetText());
         }
     }
 }
