@@ -38,7 +38,7 @@ struct LoadedCover {
         try {
             CoverDefParser parser(language);
             parser.Parse(ContentFiles::CoverFolder(folder).Append("CoverDef.xml").GetText());
-            def.reset(parser.DetachCoverDef());
+            def = parser.DetachCoverDef();
             if (def->GetCoverCount() != 1) {
                 failure = "expected one cover";
                 return;

@@ -55,7 +55,7 @@ CoverFindings Run(const std::string& coverDefPath, const std::string& languageCo
     try {
         CoverDefParser parser(languageCode);
         parser.Parse(coverDefPath.c_str());
-        def.reset(parser.DetachCoverDef());
+        def = parser.DetachCoverDef();
     } catch (Exception* e) {
         AddRefusal(findings, coverDefPath, std::string(), ExceptionHolder<>(e));
         return findings;
