@@ -26,8 +26,8 @@ VemoraApp* GetVemoraApp()
     return runningApp;
 }
 
-VemoraAppBase::VemoraAppBase(UIMessageProvider* messageProvider)
-    : messageProvider(messageProvider),
+VemoraAppBase::VemoraAppBase(std::unique_ptr<UIMessageProvider> messageProvider)
+    : messageProvider(std::move(messageProvider)),
       langFileInfosLoaded(false),
       coverChangeSuppressed(false),
       platformAdapter(*this)

@@ -33,9 +33,9 @@ class LangPack;
 
 class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler, public DialogHost {
 public:
-    // Takes ownership of messageProvider, which gives the user-interface texts
-    // of the language in use. Becomes the running application (GetVemoraApp).
-    explicit VemoraAppBase(UIMessageProvider* messageProvider);
+    // messageProvider gives the user-interface texts of the language in use.
+    // Becomes the running application (GetVemoraApp).
+    explicit VemoraAppBase(std::unique_ptr<UIMessageProvider> messageProvider);
     // Stops listening to the cover manager first, then ends the members in
     // reverse order.
     ~VemoraAppBase() override;

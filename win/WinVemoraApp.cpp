@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "core/ResourceID.h"
 #include "settings/AppSettings.h"
@@ -90,7 +91,7 @@ WinVemoraApp::ModalScope::~ModalScope()
 }
 
 WinVemoraApp::WinVemoraApp()
-    : VemoraAppBase(new WinUIMessageProvider(this)),
+    : VemoraAppBase(std::unique_ptr<UIMessageProvider>(new WinUIMessageProvider(this))),
       waitCursor(nullptr),
       waitNesting(0),
       savedCursor(nullptr),
