@@ -32,7 +32,7 @@ bool FuzzRead(Read read, std::string* refusal = nullptr)
         // The user is shown a text made from the exception; it must exist.
         FUZZ_CHECK(e->GetErrorMessage() != nullptr);
         if (refusal)
-            *refusal = typeid(*e).name();
+            *refusal = typeid(*raw).name();
         return false;
     } catch (...) {
         std::fprintf(stderr, "a refused input raised something that is no Exception*\n");

@@ -16,7 +16,7 @@ std::string RaisedText(Action action)
         action();
     } catch (Exception* raw) {
         ExceptionHolder<> e(raw);
-        return dynamic_cast<E*>(e.get()) ? "" : std::string("other exception ") + typeid(*e).name();
+        return dynamic_cast<E*>(raw) ? "" : std::string("other exception ") + typeid(*raw).name();
     }
     return "nothing raised";
 }
