@@ -1,5 +1,7 @@
 #include "app/CoverWatch.h"
 
+#include <utility>
+
 #include "app/FolderWatch.h"
 #include "app/VemoraAppBase.h"
 #include "core/Exception.h"
@@ -51,7 +53,7 @@ void CoverWatch::FollowCover()
         watch = app.OpenFolderWatch(Path(folder));
     } catch (Exception* e) {
         // Told once: the folder is not tried again until another cover is in use.
-        app.ReportException(e);
+        app.ReportException(ExceptionHolder<>(e));
     }
 }
 
@@ -61,18 +63,16 @@ void CoverWatch::Reload()
         app.ReloadCover();
         shownFault.clear();
     } catch (Exception* e) {
-        ReportOnce(e);
+        ReportOnce(ExceptionHolder<>(e));
     }
 }
 
-void CoverWatch::ReportOnce(Exception* failure)
+void CoverWatch::ReportOnce(ExceptionHolder<> failure)
 {
     std::string text;
-    app.GetExceptionMessageGenerator().GenerateMessage(failure, text);
-    if (text == shownFault) {
-        failure->Delete();
+    app.GetExceptionMessageGenerator().GenerateMessage(failure.get(), text);
+    if (text == shownFault)
         return;
-    }
     shownFault = text;
-    app.ReportException(failure);
+    app.ReportException(std::move(failure));
 }

@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-class Exception;
+#include "core/Exception.h"
+
 class FolderWatch;
 class VemoraAppBase;
 
@@ -39,8 +40,8 @@ private:
     // Moves the watch to the folder of the cover in use when that changed.
     void FollowCover();
     void Reload();
-    // Shows the failure unless it is the one shown last; deletes it.
-    void ReportOnce(Exception* failure);
+    // Shows the failure unless it is the one shown last; ends it.
+    void ReportOnce(ExceptionHolder<> failure);
 
     VemoraAppBase& app;
     std::string folder;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/ComponentExceptions.h"
+#include "core/Diagnostics.h"
 #include "core/FileException.h"
 #include "core/ResourceID.h"
 #include "core/UIMessageProvider.h"
@@ -25,8 +26,8 @@ VemoraApp* GetVemoraApp()
     return runningApp;
 }
 
-VemoraAppBase::VemoraAppBase(UIMessageProvider* messageProvider)
-    : messageProvider(messageProvider),
+VemoraAppBase::VemoraAppBase(std::unique_ptr<UIMessageProvider> messageProvider)
+    : messageProvider(std::move(messageProvider)),
       langFileInfosLoaded(false),
       coverChangeSuppressed(false),
       platformAdapter(*this)
@@ -69,10 +70,9 @@ const LangFileInfoCollection& VemoraAppBase::GetLangFileInfos()
     return langFileInfos;
 }
 
-void VemoraAppBase::ReportException(Exception* exception)
+void VemoraAppBase::ReportException(ExceptionHolder<> exception)
 {
-    exceptionMessageGenerator.ShowExceptionMessage(this, exception, kButtonsOK, kAlertWarning, kDefaultFirst);
-    exception->Delete();
+    exceptionMessageGenerator.ShowExceptionMessage(this, exception.get(), kButtonsOK, kAlertWarning, kDefaultFirst);
 }
 
 void VemoraAppBase::LoadMessageText(int messageID, std::string& text)
@@ -100,7 +100,8 @@ void VemoraAppBase::SaveSettings()
     try {
         settings.Save();
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings were not saved", *ended);
         ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
     }
 }
@@ -119,12 +120,13 @@ void VemoraAppBase::LoadSettings(const Path& file)
     try {
         settings.Load(file);
     } catch (FileExceptions::FileNotFound* missing) {
-        missing->Delete();
+        ExceptionHolder<> ended(missing);
         settings.Init();
         try {
             settings.Save(file);
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
+            WriteFailureDiagnostic("Vemora: the new settings file was not written", *ended);
             ShowFixedMessage(IDS_SETTINGS_SAVE_FAILED, kAlertWarning);
         }
     } catch (Exception*) {
@@ -184,7 +186,8 @@ bool VemoraAppBase::RestoreDefaultCover()
     try {
         LoadCoverDef(defaults.GetBaseFolder(), defaults.GetLastCoverDef(), defaults.GetLastCoverNo());
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the default cover was not loaded", *ended);
         return false;
     }
     settings.SetBaseFolder(defaults.GetBaseFolder());

@@ -31,9 +31,9 @@ class LangPack;
 
 class VemoraAppBase : public VemoraApp, public CoverChangeEventHandler {
 public:
-    // Takes ownership of messageProvider, which gives the user-interface texts
-    // of the language in use. Becomes the running application (GetVemoraApp).
-    explicit VemoraAppBase(UIMessageProvider* messageProvider);
+    // messageProvider gives the user-interface texts of the language in use.
+    // Becomes the running application (GetVemoraApp).
+    explicit VemoraAppBase(std::unique_ptr<UIMessageProvider> messageProvider);
     // Stops listening to the cover manager first, then ends the members in
     // reverse order.
     ~VemoraAppBase() override;
@@ -87,7 +87,7 @@ public:
 
     MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
     // Shows the exception's message (OK, warning) and deletes it.
-    void ReportException(Exception* exception) override;
+    void ReportException(ExceptionHolder<> exception) override;
 
     // Gives the exception message generator its texts; the first start-up step.
     void ConnectMessageGenerator();

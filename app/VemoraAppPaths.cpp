@@ -73,7 +73,7 @@ void VemoraAppBase::ExpandVirtualPath(Path& out, const Path& path)
     try {
         ResolveVirtualPathName(folder, name);
     } catch (PathExceptions::VirtualPathNameNotInterpreted* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         out = path;
         return;
     }
@@ -93,7 +93,7 @@ void VemoraAppBase::MakeVirtualPath(Path& out, const Path& path, const char* nam
         ResolveVirtualPathName(folder, virtualName);
         folder.MakeRelative(path, relative);
     } catch (PathException* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         out = Path();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "app/CoverWatch.h"
 #include "app/VemoraAppBase.h"
+#include "core/Diagnostics.h"
 #include "core/ResourceID.h"
 #include "settings/LangPackChoice.h"
 #include "settings/VirtualFolder.h"
@@ -30,7 +31,7 @@ public:
             app.LoadLangFile(path);
             return true;
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
             return false;
         }
     }
@@ -66,7 +67,9 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     try {
         LoadSettings(settingsFile);
     } catch (Exception* e) {
-        e->Delete();
+        // LoadSettings has shown its message.
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings were not loaded", *ended);
         return false;
     }
 
@@ -75,7 +78,8 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     } catch (Exception* e) {
         // Only a pack the setting cannot name relative to the folder gets here;
         // the choice is then made again at the next start.
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the language pack of the settings was not recorded", *ended);
     }
     site.ShowNewMessages(choice);
     if (choice.settingChanged)
@@ -102,7 +106,8 @@ bool VemoraAppBase::PrepareSettingsFile(Path& file)
     try {
         GetSettingsFilePath(file);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the settings folder was not prepared", *ended);
         file = Path();
     }
     // Without a user folder there would be no file, and every change would be
@@ -122,7 +127,8 @@ void VemoraAppBase::LoadStartUpKeyNames()
         LoadKeyNames(file);
     } catch (Exception* e) {
         // Keys are then named by the system alone.
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the key names were not loaded", *ended);
     }
 }
 
@@ -137,7 +143,8 @@ void VemoraAppBase::LoadStartUpKeymap()
         ExpandVirtualPath(file, settings.GetKeymapFile());
         LoadKeyMappings(file);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the keymap was not loaded", *ended);
         ShowFixedMessage(IDS_KEYMAP_LOAD_FAILED, kAlertWarning);
     }
 }
@@ -148,7 +155,7 @@ bool VemoraAppBase::LoadStartUpCover()
         LoadCoverDef(settings.GetBaseFolder(), settings.GetLastCoverDef(), settings.GetLastCoverNo());
         return true;
     } catch (Exception* e) {
-        ReportException(e);
+        ReportException(ExceptionHolder<>(e));
     }
     return RestoreDefaultCover();
 }
@@ -171,7 +178,7 @@ bool VemoraAppBase::TryCreateMainWindow()
     try {
         return CreateMainWindow();
     } catch (Exception* e) {
-        ReportException(e);
+        ReportException(ExceptionHolder<>(e));
         return false;
     }
 }
@@ -183,7 +190,8 @@ void VemoraAppBase::OpenCoverBrowser()
     try {
         created = CreateCoverBrowser(base.Append(kCoversFolder));
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
+        WriteFailureDiagnostic("Vemora: the cover browser was not created", *ended);
         created = false;
     }
     if (!created) {

@@ -90,11 +90,11 @@ void CalcCore::Input(InputCode code)
         default: EnterDigit(code); break;
         }
     } catch (CalcCoreException* e) {
-        int code = e->GetErrorCode();
+        ExceptionHolder<CalcCoreException> error(e);
+        int code = error->GetErrorCode();
         errorState = code != 0;
         if (display)
             display->SetErrorState(code);
-        e->Delete();
     }
 }
 

@@ -7,15 +7,11 @@
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
 
-Exception::Exception() : inner(nullptr) {}
+Exception::Exception() = default;
 
 Exception::Exception(Exception* inner) : inner(inner) {}
 
-Exception::~Exception()
-{
-    if (inner)
-        inner->Delete();
-}
+Exception::~Exception() = default;
 
 const char* Exception::GetErrorMessage() const
 {

@@ -181,7 +181,7 @@ void ExceptionMessageGenerator::GenerateMessage(Exception* ex, std::string& mess
             if (provider && ex)
                 ApplyRules(ex, message);
         } catch (Exception* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
             message.clear();
         } catch (...) {
             message.clear();
@@ -189,7 +189,7 @@ void ExceptionMessageGenerator::GenerateMessage(Exception* ex, std::string& mess
         if (message.empty())
             FallbackMessage(ex, message);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
     } catch (...) {
     }
 }
@@ -240,7 +240,7 @@ void ExceptionMessageGenerator::MemoryMessage(const Exception* ex, std::string& 
     try {
         provider->LoadMessageText(IDS_OUT_OF_MEMORY, message);
     } catch (MemoryException* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         try {
             message = ex->GetErrorMessage();
         } catch (const std::bad_alloc&) {
@@ -254,7 +254,7 @@ void ExceptionMessageGenerator::FallbackMessage(const Exception* ex, std::string
         if (provider)
             provider->LoadMessageText(IDS_ERROR_OCCURRED, message);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         message.clear();
     }
     // A pack without the text would otherwise leave only the technical one.

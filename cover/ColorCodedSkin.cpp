@@ -1,5 +1,6 @@
 #include "cover/ColorCodedSkin.h"
 
+#include <utility>
 #include <vector>
 
 #include "bitmap/DIBColorLookup.h"
@@ -8,11 +9,7 @@
 #include "core/ComponentExceptions.h"
 #include "cover/ColorCodedSkinAppearance.h"
 
-ColorCodedSkin::ColorCodedSkin()
-    : appearance(nullptr), bitmapStore(nullptr), mapBitmap(nullptr), stateBitmaps(nullptr), fontBitmaps(nullptr),
-      colorToMapIndex(nullptr)
-{
-}
+ColorCodedSkin::ColorCodedSkin() : appearance(nullptr), mapBitmap(nullptr) {}
 
 ColorCodedSkin::~ColorCodedSkin()
 {
@@ -23,20 +20,17 @@ void ColorCodedSkin::Release()
 {
     // The store owns every bitmap; the vectors and the reader only point into it.
     mapLookup.reset();
-    delete bitmapStore;
-    delete stateBitmaps;
-    delete fontBitmaps;
-    delete colorToMapIndex;
-    bitmapStore = nullptr;
     mapBitmap = nullptr;
-    stateBitmaps = nullptr;
-    fontBitmaps = nullptr;
-    colorToMapIndex = nullptr;
+    stateBitmaps.reset();
+    fontBitmaps.reset();
+    colorToMapIndex.reset();
+    bitmapStore.reset();
     parts.clear();
 }
 
-void ColorCodedSkin::Init(DIBitmapStore* store, DIBitmap* newMapBitmap, BitmapVector* newStateBitmaps,
-                          BitmapVector* newFontBitmaps, ColorMap* newColorToMapIndex)
+void ColorCodedSkin::Init(std::unique_ptr<DIBitmapStore> store, DIBitmap* newMapBitmap,
+                          std::unique_ptr<BitmapVector> newStateBitmaps, std::unique_ptr<BitmapVector> newFontBitmaps,
+                          std::unique_ptr<ColorMap> newColorToMapIndex)
 {
     if (!store || !newMapBitmap || !newStateBitmaps || !newFontBitmaps || !newColorToMapIndex)
         throw new ColorCodedSkinExceptions::BadInitParams();
@@ -46,11 +40,11 @@ void ColorCodedSkin::Init(DIBitmapStore* store, DIBitmap* newMapBitmap, BitmapVe
             throw new ColorCodedSkinExceptions::BadInitParams();
     }
     Release();
-    bitmapStore = store;
+    bitmapStore = std::move(store);
     mapBitmap = newMapBitmap;
-    stateBitmaps = newStateBitmaps;
-    fontBitmaps = newFontBitmaps;
-    colorToMapIndex = newColorToMapIndex;
+    stateBitmaps = std::move(newStateBitmaps);
+    fontBitmaps = std::move(newFontBitmaps);
+    colorToMapIndex = std::move(newColorToMapIndex);
     mapLookup.reset(new DIBColorLookup(*mapBitmap));
     BuildParts();
 }

@@ -37,11 +37,12 @@ public:
     virtual ~ColorCodedSkin();
 
     // Takes ownership of store, both vectors and the color table (the bitmaps are
-    // owned through the store) once every state bitmap has the map's size;
-    // otherwise throws ColorCodedSkinExceptions::BadInitParams, owning none of
-    // them and keeping what it held. stateBitmaps holds one image per window state.
-    void Init(DIBitmapStore* store, DIBitmap* mapBitmap, BitmapVector* stateBitmaps, BitmapVector* fontBitmaps,
-              ColorMap* colorToMapIndex);
+    // owned through the store, mapBitmap too) once every state bitmap has the
+    // map's size; otherwise throws ColorCodedSkinExceptions::BadInitParams, ending
+    // what it was given and keeping what it held. stateBitmaps holds one image
+    // per window state.
+    void Init(std::unique_ptr<DIBitmapStore> store, DIBitmap* mapBitmap, std::unique_ptr<BitmapVector> stateBitmaps,
+              std::unique_ptr<BitmapVector> fontBitmaps, std::unique_ptr<ColorMap> colorToMapIndex);
 
     // Borrows the appearance (null unbinds) and sizes its surface to the map.
     bool SetAppearance(ColorCodedSkinAppearance* newAppearance);
@@ -80,11 +81,12 @@ private:
     const Part* FindDrawablePart(int mapIndex) const;
 
     ColorCodedSkinAppearance* appearance;
-    DIBitmapStore* bitmapStore;
+    std::unique_ptr<DIBitmapStore> bitmapStore;
+    // Owned through the store.
     DIBitmap* mapBitmap;
-    BitmapVector* stateBitmaps;
-    BitmapVector* fontBitmaps;
-    ColorMap* colorToMapIndex;
+    std::unique_ptr<BitmapVector> stateBitmaps;
+    std::unique_ptr<BitmapVector> fontBitmaps;
+    std::unique_ptr<ColorMap> colorToMapIndex;
     std::map<int, Part> parts;
     // Kept for hit testing, which runs on every mouse move.
     mutable std::unique_ptr<DIBColorLookup> mapLookup;

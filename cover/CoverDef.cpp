@@ -1,13 +1,12 @@
 #include "cover/CoverDef.h"
 
+#include <utility>
+
 #include "core/CoverDefException.h"
 
-void CoverInfo::SetMainWindowInfo(CoverMainWindowInfo* info)
+void CoverInfo::SetMainWindowInfo(std::unique_ptr<CoverMainWindowInfo> info)
 {
-    if (info != mainWindow) {
-        delete mainWindow;
-        mainWindow = info;
-    }
+    mainWindow = std::move(info);
 }
 
 void CoverInfo::Validate() const
@@ -25,10 +24,9 @@ const CoverInfo* CoverDef::GetCoverInfo(int index) const
     return covers[index].get();
 }
 
-void CoverDef::AddCoverInfo(CoverInfo* info)
+void CoverDef::AddCoverInfo(std::unique_ptr<CoverInfo> info)
 {
-    // Wrapped before the call, not emplaced: a push_back that fails deletes it.
-    covers.push_back(std::unique_ptr<CoverInfo>(info));
+    covers.push_back(std::move(info));
 }
 
 void CoverDef::Validate() const

@@ -10,13 +10,12 @@
 
 class CoverInfo {
 public:
-    CoverInfo() : mainWindow(nullptr) {}
-    // Deletes the main window description.
-    virtual ~CoverInfo() { delete mainWindow; }
+    CoverInfo() = default;
+    virtual ~CoverInfo() = default;
 
-    const CoverMainWindowInfo* GetMainWindowInfo() const { return mainWindow; }
-    // Takes ownership and deletes the one held.
-    void SetMainWindowInfo(CoverMainWindowInfo* info);
+    const CoverMainWindowInfo* GetMainWindowInfo() const { return mainWindow.get(); }
+    // Deletes the one held.
+    void SetMainWindowInfo(std::unique_ptr<CoverMainWindowInfo> info);
     // Throws CoverDefValidateException when there is no main window.
     void Validate() const;
 
@@ -24,7 +23,7 @@ public:
     CoverInfo& operator=(const CoverInfo&) = delete;
 
 private:
-    CoverMainWindowInfo* mainWindow;
+    std::unique_ptr<CoverMainWindowInfo> mainWindow;
 };
 
 class CoverDef {
@@ -43,8 +42,7 @@ public:
     int GetCoverCount() const { return static_cast<int>(covers.size()); }
     // Null outside 0..count-1.
     const CoverInfo* GetCoverInfo(int index) const;
-    // Takes ownership and appends.
-    void AddCoverInfo(CoverInfo* info);
+    void AddCoverInfo(std::unique_ptr<CoverInfo> info);
     // Throws CoverDefValidateException when the definition has no cover.
     void Validate() const;
 

@@ -1,40 +1,31 @@
 #include "cover/CoverDefParser.h"
 
+#include <utility>
+
 #include "cover/CoverDef.h"
 #include "cover/CoverDefReader.h"
 #include "xml/NodeHolder.h"
 #include "xml/XMLDocumentLoader.h"
 
-CoverDefParser::CoverDefParser(const std::string& languageCode) : languageCode(languageCode), coverDef(nullptr) {}
+CoverDefParser::CoverDefParser(const std::string& languageCode) : languageCode(languageCode) {}
 
-CoverDefParser::~CoverDefParser()
-{
-    Clear();
-}
-
-void CoverDefParser::Clear()
-{
-    delete coverDef;
-    coverDef = nullptr;
-}
+CoverDefParser::~CoverDefParser() = default;
 
 void CoverDefParser::Parse(const char* path)
 {
-    Clear();
+    coverDef.reset();
     NodeHolder<MRDDocument> document(XMLDocumentLoader::LoadFile(path));
     coverDef = CoverDefReader::ReadDocument(document.get(), languageCode);
 }
 
 void CoverDefParser::ParseBuffer(const void* bytes, unsigned length)
 {
-    Clear();
+    coverDef.reset();
     NodeHolder<MRDDocument> document(XMLDocumentLoader::LoadBuffer(bytes, length));
     coverDef = CoverDefReader::ReadDocument(document.get(), languageCode);
 }
 
-CoverDef* CoverDefParser::DetachCoverDef()
+std::unique_ptr<CoverDef> CoverDefParser::DetachCoverDef()
 {
-    CoverDef* result = coverDef;
-    coverDef = nullptr;
-    return result;
+    return std::move(coverDef);
 }

@@ -2,6 +2,7 @@
 // Reads a "CoverDef.xml" into a validated CoverDef: every attribute the program
 // uses is read and checked, every map identifier resolved, every required image
 // named. It does not open the images, and it keeps nothing after a failure.
+#include <memory>
 #include <string>
 
 class CoverDef;
@@ -11,7 +12,6 @@ public:
     // languageCode picks the alternative texts of the "language" elements; an
     // empty code uses the texts written in the elements themselves.
     explicit CoverDefParser(const std::string& languageCode = std::string());
-    // Deletes a definition still held.
     virtual ~CoverDefParser();
 
     // Deletes the definition held, then reads the file at path (system code page).
@@ -19,9 +19,9 @@ public:
     void Parse(const char* path);
     // The same from a buffer holding the file's bytes.
     void ParseBuffer(const void* bytes, unsigned length);
-    // The caller owns the result; the parser holds nothing afterwards.
-    CoverDef* DetachCoverDef();
-    const CoverDef* GetCoverDef() const { return coverDef; }
+    // The parser holds nothing afterwards.
+    std::unique_ptr<CoverDef> DetachCoverDef();
+    const CoverDef* GetCoverDef() const { return coverDef.get(); }
 
     void SetLanguageCode(const std::string& code) { languageCode = code; }
     const std::string& GetLanguageCode() const { return languageCode; }
@@ -30,8 +30,6 @@ public:
     CoverDefParser& operator=(const CoverDefParser&) = delete;
 
 private:
-    void Clear();
-
     std::string languageCode;
-    CoverDef* coverDef;
+    std::unique_ptr<CoverDef> coverDef;
 };

@@ -156,12 +156,12 @@ public:
     {
     }
 
-    CoverDef* Read();
+    std::unique_ptr<CoverDef> Read();
 
 private:
     void ReadLocalizedText(MRDNode* element, std::string& text);
-    CoverInfo* ReadCover(MRDNode* cover);
-    CoverMainWindowInfo* ReadWindow(MRDNode* window);
+    std::unique_ptr<CoverInfo> ReadCover(MRDNode* cover);
+    std::unique_ptr<CoverMainWindowInfo> ReadWindow(MRDNode* window);
     void ReadTransparentRegion(CoverMainWindowInfo& info, MRDNode* window);
     void ReadFont(CoverMainWindowInfo& info, MRDNode* window);
 
@@ -169,7 +169,7 @@ private:
     const std::string& languageCode;
 };
 
-CoverDef* Reader::Read()
+std::unique_ptr<CoverDef> Reader::Read()
 {
     MRDElement* root = document->GetDocumentElement();
     if (!root)
@@ -203,7 +203,7 @@ CoverDef* Reader::Read()
     for (MRDNode* cover : Every(root, "cover"))
         coverDef->AddCoverInfo(ReadCover(cover));
     coverDef->Validate();
-    return coverDef.release();
+    return coverDef;
 }
 
 void Reader::ReadLocalizedText(MRDNode* element, std::string& text)
@@ -224,7 +224,7 @@ void Reader::ReadLocalizedText(MRDNode* element, std::string& text)
     CoverDefReader::AssembleText(element, text);
 }
 
-CoverInfo* Reader::ReadCover(MRDNode* cover)
+std::unique_ptr<CoverInfo> Reader::ReadCover(MRDNode* cover)
 {
     std::unique_ptr<CoverInfo> info(new CoverInfo);
     for (MRDNode* window : Every(cover, "window")) {
@@ -234,10 +234,10 @@ CoverInfo* Reader::ReadCover(MRDNode* cover)
         info->SetMainWindowInfo(ReadWindow(window));
     }
     info->Validate();
-    return info.release();
+    return info;
 }
 
-CoverMainWindowInfo* Reader::ReadWindow(MRDNode* window)
+std::unique_ptr<CoverMainWindowInfo> Reader::ReadWindow(MRDNode* window)
 {
     std::unique_ptr<CoverMainWindowInfo> info(new CoverMainWindowInfo);
 
@@ -258,7 +258,7 @@ CoverMainWindowInfo* Reader::ReadWindow(MRDNode* window)
         std::string mapID = GetRequiredAttribute(toolTip, "mapId");
         std::string text;
         ReadLocalizedText(toolTip, text);
-        info->AddToolTipInfo(new CoverToolTipInfo(mapID, text));
+        info->AddToolTipInfo(std::make_unique<CoverToolTipInfo>(mapID, text));
     }
     ReadTransparentRegion(*info, window);
     if (MRDNode* map = First(window, "map"))
@@ -273,16 +273,16 @@ CoverMainWindowInfo* Reader::ReadWindow(MRDNode* window)
         std::string buttonClass = GetRequiredAttribute(button, "class");
         std::string mapID = GetRequiredAttribute(button, "mapId");
         int number = LookUpClass(buttonClasses, buttonClass);
-        info->SetButtonInfo(number, new CoverButtonInfo(mapID));
+        info->SetButtonInfo(number, std::make_unique<CoverButtonInfo>(mapID));
     }
     if (MRDNode* display = First(window, "display")) {
         std::string mapID = GetRequiredAttribute(display, "mapId");
-        info->SetDisplayInfo(new CoverDisplayInfo(mapID));
+        info->SetDisplayInfo(std::make_unique<CoverDisplayInfo>(mapID));
     }
 
     info->Validate();
     info->ResolveIDs();
-    return info.release();
+    return info;
 }
 
 void Reader::ReadTransparentRegion(CoverMainWindowInfo& info, MRDNode* window)
@@ -318,9 +318,9 @@ void Reader::ReadFont(CoverMainWindowInfo& info, MRDNode* window)
     if (!EqualsIgnoreCase(type, "number"))
         throw new CoverDefParseExceptions::UnknownType(type.c_str());
     ColorValue key = CoverDefReader::ParseColor(transparentColor);
-    info.SetFontInfo(new CoverFontInfo(CoverFontInfo::TypeNumber, CoverDefReader::ParseInteger(width),
-                                       CoverDefReader::ParseInteger(height),
-                                       CoverDefReader::ParseInteger(charSpace), key));
+    info.SetFontInfo(std::make_unique<CoverFontInfo>(CoverFontInfo::TypeNumber, CoverDefReader::ParseInteger(width),
+                                                     CoverDefReader::ParseInteger(height),
+                                                     CoverDefReader::ParseInteger(charSpace), key));
 }
 
 int HexDigit(char c)
@@ -338,7 +338,7 @@ int HexDigit(char c)
 
 namespace CoverDefReader {
 
-CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode)
+std::unique_ptr<CoverDef> ReadDocument(MRDDocument* document, const std::string& languageCode)
 {
     return Reader(document, languageCode).Read();
 }

@@ -2,6 +2,7 @@
 // The rules of reading one cover definition document into the model, in the
 // order that decides which of several faults is reported. Internal to the
 // parser; exposed only so that its pieces (colors, numbers, texts) are testable.
+#include <memory>
 #include <string>
 
 #include "bitmap/ColorValue.h"
@@ -14,8 +15,8 @@ class MRDNode;
 
 namespace CoverDefReader {
 
-// The whole document; the caller owns the result.
-CoverDef* ReadDocument(MRDDocument* document, const std::string& languageCode);
+// The whole document.
+std::unique_ptr<CoverDef> ReadDocument(MRDDocument* document, const std::string& languageCode);
 
 // The "button" class that binds a button number, or null for a number that
 // has none.

@@ -1,5 +1,6 @@
 #include "cover/CoverListManager.h"
 
+#include "core/Diagnostics.h"
 #include "core/Exception.h"
 #include "core/FileSystem.h"
 #include "core/FolderListing.h"
@@ -7,35 +8,25 @@
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
 
-CoverListManager::~CoverListManager()
-{
-    Clear();
-}
-
-void CoverListManager::Clear()
-{
-    for (CoverListItem* item : items)
-        delete item;
-    items.clear();
-}
+CoverListManager::~CoverListManager() = default;
 
 const CoverListItem* CoverListManager::GetItem(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
-    return items[index];
+    return items[index].get();
 }
 
 void CoverListManager::Load(const std::string& folder)
 {
-    Clear();
+    items.clear();
     std::vector<std::string> names;
     FolderListing::ListSubfolders(folder, names);
     for (const std::string& name : names) {
         std::string path = CombinePath(CombinePath(folder, name), "CoverDef.xml");
         bool isFolder;
         if (FileSystem::QueryPathKind(path.c_str(), isFolder) == 0 && !isFolder)
-            items.push_back(new CoverListItem(path));
+            items.push_back(std::unique_ptr<CoverListItem>(new CoverListItem(path)));
     }
     CoverDefParser parser(languageCode);
     for (size_t i = 0; i < items.size();) {
@@ -43,11 +34,11 @@ void CoverListManager::Load(const std::string& folder)
             parser.Parse(items[i]->GetPath().c_str());
             const CoverDef* coverDef = parser.GetCoverDef();
             items[i]->SetTexts(coverDef->GetTitle(), coverDef->GetDescription());
-            delete parser.DetachCoverDef();
+            parser.DetachCoverDef();
             ++i;
         } catch (Exception* e) {
-            e->Delete();
-            delete items[i];
+            ExceptionHolder<> refused(e);
+            WriteFailureDiagnostic("Vemora: a cover is not listed:", *refused, items[i]->GetPath().c_str());
             items.erase(items.begin() + i);
         }
     }

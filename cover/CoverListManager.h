@@ -1,7 +1,9 @@
 #pragma once
 // The installed covers: every subfolder of a covers folder that holds a
 // "CoverDef.xml" that parses, with its title and description. A bad cover is
-// left out, never reported. The list keeps the order of the folder listing.
+// left out, never reported to the user (only to the diagnostic output). The list
+// keeps the order of the folder listing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,6 @@ private:
 class CoverListManager {
 public:
     CoverListManager() = default;
-    // Deletes the items.
     virtual ~CoverListManager();
 
     // Replaces the list with the covers found in folder; never fails because of a
@@ -46,8 +47,6 @@ public:
     CoverListManager& operator=(const CoverListManager&) = delete;
 
 private:
-    void Clear();
-
-    std::vector<CoverListItem*> items;
+    std::vector<std::unique_ptr<CoverListItem>> items;
     std::string languageCode;
 };

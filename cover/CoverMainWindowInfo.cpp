@@ -1,5 +1,7 @@
 #include "cover/CoverMainWindowInfo.h"
 
+#include <utility>
+
 #include "core/CoverDefException.h"
 
 namespace {
@@ -84,26 +86,20 @@ const std::string* CoverMainWindowInfo::GetStateImagePath(int state) const
     return &imagePaths[BackgroundActiveSlot];
 }
 
-void CoverMainWindowInfo::SetFontInfo(CoverFontInfo* info)
+void CoverMainWindowInfo::SetFontInfo(std::unique_ptr<CoverFontInfo> info)
 {
-    if (info != fontInfo.get())
-        fontInfo.reset(info);
+    fontInfo = std::move(info);
 }
 
-void CoverMainWindowInfo::SetDisplayInfo(CoverDisplayInfo* info)
+void CoverMainWindowInfo::SetDisplayInfo(std::unique_ptr<CoverDisplayInfo> info)
 {
-    if (info != displayInfo.get())
-        displayInfo.reset(info);
+    displayInfo = std::move(info);
 }
 
-void CoverMainWindowInfo::SetButtonInfo(int number, CoverButtonInfo* info)
+void CoverMainWindowInfo::SetButtonInfo(int number, std::unique_ptr<CoverButtonInfo> info)
 {
-    if (number < 0 || number >= ButtonCount) {
-        delete info;
-        return;
-    }
-    if (info != buttonInfos[number].get())
-        buttonInfos[number].reset(info);
+    if (number >= 0 && number < ButtonCount)
+        buttonInfos[number] = std::move(info);
 }
 
 const CoverButtonInfo* CoverMainWindowInfo::GetButtonInfo(int number) const

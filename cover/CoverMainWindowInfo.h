@@ -41,11 +41,11 @@ public:
     // the state has none of its own; null for a state outside 0..11.
     const std::string* GetStateImagePath(int state) const;
 
-    // Each setter takes ownership and deletes what it replaces.
-    void SetFontInfo(CoverFontInfo* info);
-    void SetDisplayInfo(CoverDisplayInfo* info);
+    // Each setter deletes what it replaces.
+    void SetFontInfo(std::unique_ptr<CoverFontInfo> info);
+    void SetDisplayInfo(std::unique_ptr<CoverDisplayInfo> info);
     // A number outside the button numbers deletes info and changes nothing.
-    void SetButtonInfo(int number, CoverButtonInfo* info);
+    void SetButtonInfo(int number, std::unique_ptr<CoverButtonInfo> info);
 
     const CoverFontInfo* GetFontInfo() const { return fontInfo.get(); }
     const CoverDisplayInfo* GetDisplayInfo() const { return displayInfo.get(); }

@@ -47,7 +47,7 @@ void CoverManager::Load(const std::string& path, int coverNo)
         try {
             NotifyCoverDefRestored();
         } catch (Exception* again) {
-            again->Delete();
+            ExceptionHolder<> ended(again);
         } catch (...) {
             // The first failure is the one reported; this one is dropped.
         }

@@ -1,6 +1,7 @@
 #include "cover/CoverSkinBuilder.h"
 
 #include <memory>
+#include <utility>
 
 #include "bitmap/BMPFileStore.h"
 #include "core/Path.h"
@@ -9,7 +10,7 @@
 
 namespace CoverSkinBuilder {
 
-ColorCodedSkin* Build(const std::string& coverFolder, const CoverMainWindowInfo& info)
+std::unique_ptr<ColorCodedSkin> Build(const std::string& coverFolder, const CoverMainWindowInfo& info)
 {
     std::unique_ptr<BMPFileStore> store(new BMPFileStore);
     DIBitmap* map = store->GetBitmap(CombinePath(coverFolder, info.GetImagePath(CoverMainWindowInfo::MapSlot)));
@@ -28,12 +29,8 @@ ColorCodedSkin* Build(const std::string& coverFolder, const CoverMainWindowInfo&
         (*colors)[info.GetMapItem(index)->color] = index;
 
     std::unique_ptr<ColorCodedSkin> skin(new ColorCodedSkin);
-    skin->Init(store.get(), map, states.get(), fonts.get(), colors.get());
-    store.release();
-    states.release();
-    fonts.release();
-    colors.release();
-    return skin.release();
+    skin->Init(std::move(store), map, std::move(states), std::move(fonts), std::move(colors));
+    return skin;
 }
 
 }  // namespace CoverSkinBuilder

@@ -3,6 +3,7 @@
 // the map, one image per window state (shared where states borrow) and the font
 // through one bitmap store, and gives each map item's color its map index. It
 // binds no appearance; the window does that.
+#include <memory>
 #include <string>
 
 class ColorCodedSkin;
@@ -10,8 +11,8 @@ class CoverMainWindowInfo;
 
 namespace CoverSkinBuilder {
 
-// coverFolder is the folder that holds "CoverDef.xml". The caller owns the new
-// skin. Bitmap load failures and BadInitParams pass on with nothing left over.
-ColorCodedSkin* Build(const std::string& coverFolder, const CoverMainWindowInfo& info);
+// coverFolder is the folder that holds "CoverDef.xml". Bitmap load failures and
+// BadInitParams pass on with nothing left over.
+std::unique_ptr<ColorCodedSkin> Build(const std::string& coverFolder, const CoverMainWindowInfo& info);
 
 }  // namespace CoverSkinBuilder

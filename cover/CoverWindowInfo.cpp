@@ -1,5 +1,7 @@
 #include "cover/CoverWindowInfo.h"
 
+#include <utility>
+
 #include "core/CoverDefException.h"
 
 CoverWindowInfo::CoverWindowInfo()
@@ -44,10 +46,9 @@ const CoverToolTipInfo* CoverWindowInfo::GetToolTipInfo(int index) const
     return toolTips[index].get();
 }
 
-void CoverWindowInfo::AddToolTipInfo(CoverToolTipInfo* info)
+void CoverWindowInfo::AddToolTipInfo(std::unique_ptr<CoverToolTipInfo> info)
 {
-    // Wrapped before the call, not emplaced: a push_back that fails deletes it.
-    toolTips.push_back(std::unique_ptr<CoverToolTipInfo>(info));
+    toolTips.push_back(std::move(info));
 }
 
 void CoverWindowInfo::SetTransparentRegionInfo(const std::string& id, bool usedAgainstAlpha,

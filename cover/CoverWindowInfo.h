@@ -32,8 +32,7 @@ public:
 
     int GetToolTipCount() const { return static_cast<int>(toolTips.size()); }
     const CoverToolTipInfo* GetToolTipInfo(int index) const;
-    // Takes ownership of info.
-    void AddToolTipInfo(CoverToolTipInfo* info);
+    void AddToolTipInfo(std::unique_ptr<CoverToolTipInfo> info);
 
     void SetTransparentRegionInfo(const std::string& id, bool usedAgainstAlpha, int edgeSmoothing);
     const std::string& GetTransparentRegionID() const { return transparentRegionID; }

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         FUZZ_CHECK(parser.GetCoverDef() != nullptr);
         CheckCoverDef(*parser.GetCoverDef());
-        delete parser.DetachCoverDef();
+        parser.DetachCoverDef();
         FUZZ_CHECK(parser.GetCoverDef() == nullptr);
     }
     return 0;

@@ -71,7 +71,7 @@ void Exercise(ColorCodedSkin& skin, const CoverMainWindowInfo& window, SurfaceSk
 void BuildAndDraw(const CoverMainWindowInfo& window)
 {
     std::unique_ptr<ColorCodedSkin> skin;
-    if (!FuzzRead([&] { skin.reset(CoverSkinBuilder::Build(coverFolder, window)); }))
+    if (!FuzzRead([&] { skin = CoverSkinBuilder::Build(coverFolder, window); }))
         return;
     FUZZ_CHECK(skin != nullptr);
     int width = skin->GetWidth();

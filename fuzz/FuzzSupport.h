@@ -27,12 +27,12 @@ bool FuzzRead(Read read, std::string* refusal = nullptr)
     try {
         read();
         return true;
-    } catch (Exception* e) {
+    } catch (Exception* raw) {
+        ExceptionHolder<> e(raw);
         // The user is shown a text made from the exception; it must exist.
         FUZZ_CHECK(e->GetErrorMessage() != nullptr);
         if (refusal)
-            *refusal = typeid(*e).name();
-        e->Delete();
+            *refusal = typeid(*raw).name();
         return false;
     } catch (...) {
         std::fprintf(stderr, "a refused input raised something that is no Exception*\n");

@@ -40,7 +40,7 @@ std::unique_ptr<LangFileInfo> LangFileInfoCollection::ReadPack(const Path& path,
             entry = std::make_unique<LangFileInfo>(path, name, reader.GetLangID());
         }
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         entry.reset();
     }
     reader.Free();

@@ -30,7 +30,7 @@ void CoverBrowser::SavePosition()
         settings.SetLastCoverBrowserY(bounds.top);
         settings.Save();
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         host.GetMessageBoxProvider().DoMessageBox(IDS_SETTINGS_SAVE_FAILED, MessageBoxProvider::kButtonsOK,
                                                   MessageBoxProvider::kAlertWarning,
                                                   MessageBoxProvider::kDefaultFirst);

@@ -6,6 +6,7 @@
 // classes never see a window.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/ControlAdapter.h"
 #include "ui/UICButton.h"
@@ -17,8 +18,8 @@
 template <class Interface, class Adapter>
 class DefaultUIControl : public Interface {
 public:
-    // Takes ownership of the adapter, which must not be null.
-    explicit DefaultUIControl(Adapter* adapter) : adapter(adapter) {}
+    // The adapter must not be null.
+    explicit DefaultUIControl(std::unique_ptr<Adapter> adapter) : adapter(std::move(adapter)) {}
 
     Adapter& GetAdapter() const { return *adapter; }
 

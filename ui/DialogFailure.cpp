@@ -1,23 +1,23 @@
 #include "ui/DialogFailure.h"
 
-#include <new>
 #include <string>
 
 #include "core/Exception.h"
 #include "core/MessageBoxProvider.h"
 #include "ui/UIMessageSource.h"
 
-void ShowDialogFailure(UIMessageSource& messages, MessageBoxProvider* provider, Exception* exception, int alert)
+void ShowDialogFailure(UIMessageSource& messages, MessageBoxProvider* provider, ExceptionHolder<> exception,
+                       int alert)
 {
     std::string text;
-    messages.GenerateMessage(exception, text);
-    exception->Delete();
+    messages.GenerateMessage(exception.get(), text);
+    exception.reset();
     if (!provider)
         return;
-    try {
-        provider->DoMessageBox(text.c_str(), MessageBoxProvider::kButtonsOK, alert, MessageBoxProvider::kDefaultFirst);
-    } catch (Exception* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
+    CatchException(
+        [&] {
+            provider->DoMessageBox(text.c_str(), MessageBoxProvider::kButtonsOK, alert,
+                                   MessageBoxProvider::kDefaultFirst);
+        },
+        [](ExceptionHolder<>) {});
 }

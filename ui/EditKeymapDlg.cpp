@@ -1,6 +1,7 @@
 #include "ui/EditKeymapDlg.h"
 
 #include <new>
+#include <utility>
 
 #include "core/ButtonNumber.h"
 #include "core/Exception.h"
@@ -105,7 +106,7 @@ void EditKeymapDlg::SetSaveFile(const Path& file)
 template <class Action>
 bool EditKeymapDlg::Reported(Action action)
 {
-    return CatchDialogFailure(action, [this](Exception* e) { ShowFailure(e); });
+    return CatchException(action, [this](ExceptionHolder<> e) { ShowFailure(std::move(e)); });
 }
 
 bool EditKeymapDlg::ReportedStep(void (EditKeymapDlg::*step)())
@@ -116,9 +117,9 @@ bool EditKeymapDlg::ReportedStep(void (EditKeymapDlg::*step)())
     });
 }
 
-void EditKeymapDlg::ShowFailure(Exception* exception)
+void EditKeymapDlg::ShowFailure(ExceptionHolder<> exception)
 {
-    ShowDialogFailure(messages, GetMessageBoxProvider(), exception, MessageBoxProvider::kAlertWarning);
+    ShowDialogFailure(messages, GetMessageBoxProvider(), std::move(exception), MessageBoxProvider::kAlertWarning);
 }
 
 bool EditKeymapDlg::InitializeControls()

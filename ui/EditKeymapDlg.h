@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Path.h"
 #include "keymap/KeyEventParameter.h"
 #include "keymap/KeyMappingManager.h"
 #include "keymap/KeyNameDB.h"
 
-class Exception;
 class KeyMappings;
 class MessageBoxProvider;
 class UIMessageSource;
@@ -102,7 +102,7 @@ private:
     template <class Action>
     bool Reported(Action action);
     bool ReportedStep(void (EditKeymapDlg::*step)());
-    void ShowFailure(Exception* exception);
+    void ShowFailure(ExceptionHolder<> exception);
 
     void FillFunctionList();
     void UpdateAssignButton();

@@ -21,36 +21,6 @@
 #include "ui/UIController.h"
 #include "ui/WindowPosition.h"
 
-namespace {
-
-// Gives an appearance back to the controller unless someone took it.
-class AppearanceHolder {
-public:
-    AppearanceHolder(UIController& controller, ColorCodedSkinAppearance* appearance)
-        : controller(controller), appearance(appearance) {}
-    ~AppearanceHolder()
-    {
-        if (appearance)
-            controller.DisposeSkinAppearance(appearance);
-    }
-    ColorCodedSkinAppearance* Get() const { return appearance; }
-    ColorCodedSkinAppearance* Release()
-    {
-        ColorCodedSkinAppearance* taken = appearance;
-        appearance = nullptr;
-        return taken;
-    }
-
-    AppearanceHolder(const AppearanceHolder&) = delete;
-    AppearanceHolder& operator=(const AppearanceHolder&) = delete;
-
-private:
-    UIController& controller;
-    ColorCodedSkinAppearance* appearance;
-};
-
-}  // namespace
-
 MainUIManager::MainUIManager(MainUIHost& host)
     : host(host),
       displayRadix(CalcCore::Decimal),
@@ -88,10 +58,10 @@ void MainUIManager::Destroy()
     try {
         settings.Save();
     } catch (Exception* e) {
+        ExceptionHolder<> ended(e);
         host.GetMessageBoxProvider().DoMessageBox(IDS_SETTINGS_SAVE_FAILED, MessageBoxProvider::kButtonsOK,
                                                   MessageBoxProvider::kAlertWarning,
                                                   MessageBoxProvider::kDefaultFirst);
-        e->Delete();
     }
     host.GetCoverManager().RemoveCoverChangeEventHandler(this);
     listening = false;
@@ -152,23 +122,22 @@ void MainUIManager::BuildFace()
         // Everything of the new face exists before anything of the shown one goes,
         // so a failure on the way leaves the shown face as it was.
         std::unique_ptr<CoverFace> newFace(new CoverFace(*info));
-        std::unique_ptr<ColorCodedSkin> newSkin(
-            CoverSkinBuilder::Build(GetDirectoryPart(covers.GetCoverDefPath()), *info));
-        AppearanceHolder newAppearance(controller, controller.CreateSkinAppearance(AppearanceOptions(*newFace)));
+        std::unique_ptr<ColorCodedSkin> newSkin =
+            CoverSkinBuilder::Build(GetDirectoryPart(covers.GetCoverDefPath()), *info);
+        SkinAppearanceHolder newAppearance = CreateHeldSkinAppearance(controller, AppearanceOptions(*newFace));
         try {
-            newSkin->SetAppearance(newAppearance.Get());
+            newSkin->SetAppearance(newAppearance.get());
             ApplyTransparentRegion(*newSkin, *newFace);
         } catch (Exception*) {
             // The new surface has already given the window its size and shape.
             newSkin.reset();
-            controller.DisposeSkinAppearance(newAppearance.Release());
+            newAppearance.reset();
             RestoreShownFace();
             throw;
         }
         // Running tasks hold map indices of the old cover, so they end with it.
         ClearSkin();
-        skin = newSkin.release();
-        skinAppearance = newAppearance.Release();
+        SetSkin(std::move(newSkin), std::move(newAppearance));
         face = std::move(newFace);
         // The item under the mouse and its tooltip belonged to the old cover.
         SetHoverItem(-1);
@@ -202,16 +171,17 @@ void MainUIManager::ApplyTransparentRegion(ColorCodedSkin& target, const CoverFa
 
 void MainUIManager::RestoreShownFace()
 {
+    ColorCodedSkin* skin = GetSkin();
     if (!skin || !face)
         return;
     // The failure that brought us here is the one reported; a second one while
     // putting the old face back would only hide it.
     try {
-        skin->SetAppearance(skinAppearance);
+        skin->SetAppearance(GetSkinAppearance());
         ApplyTransparentRegion(*skin, *face);
         RedrawAll();
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
 }
 
@@ -230,6 +200,7 @@ void MainUIManager::SetBasePoint(const SurfacePoint& point)
 
 void MainUIManager::InitCalcCore()
 {
+    ColorCodedSkin* skin = GetSkin();
     int cells = skin && face ? SkinDisplayText::CountDigits(*skin, face->GetDisplayMapIndex(), face->GetFont()) : 0;
     calcCore.Init(this, static_cast<unsigned>(cells));
 }
@@ -246,6 +217,7 @@ bool MainUIManager::IsActive()
 
 void MainUIManager::RedrawAll()
 {
+    ColorCodedSkin* skin = GetSkin();
     if (skin) {
         bool active = IsActive();
         skin->PaintWhole(active ? WindowState::BackgroundActive : WindowState::BackgroundInactive);
@@ -265,6 +237,7 @@ void MainUIManager::RedrawAll()
 
 void MainUIManager::DrawDisplay(const std::string& text)
 {
+    ColorCodedSkin* skin = GetSkin();
     if (skin && face)
         SkinDisplayText::Draw(*skin, face->GetDisplayMapIndex(), face->GetFont(), text, IsActive());
 }

@@ -49,7 +49,8 @@ public:
     void OnUIActivated() override;
     // False when the key ran a function (or was bound to a disabled one), or
     // copied or pasted: the clipboard's keys act only when no function is bound
-    // to them.
+    // to them. Failures pass to the caller: keys come from the message loop's
+    // filter, whose guard reports them.
     bool OnKeyDown(const KeyEventParameter* param) override;
     void SetHoverItem(int mapIndex) override;
     // Also forgets the cover facts the skin was drawn with.
@@ -131,7 +132,6 @@ private:
     MouseHoverUITask* FindHoverTask(int mapIndex) const;
     void CancelHoverTasks(int mapIndex);
     void FlashButton(int buttonNumber);
-    bool HandleKey(const KeyEventParameter* param);
     // Copies or pastes for the clipboard's keys; false for any other key, and
     // when there is no clipboard.
     bool HandleClipboardKey(const KeyEventParameter& key);

@@ -1,10 +1,11 @@
 // The main UI manager's input side: mouse events into tasks, keys into button
 // presses, button numbers into calculator inputs.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ButtonNumber.h"
-#include "core/Exception.h"
 #include "core/TextEncoding.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/WindowState.h"
@@ -70,6 +71,7 @@ bool MainUIManager::IsTaskHoldingTheMouse() const
 int MainUIManager::ButtonUnderMouse(int& mapIndex)
 {
     mapIndex = -1;
+    ColorCodedSkin* skin = GetSkin();
     if (!skin || !face)
         return -1;
     SurfacePoint position;
@@ -99,7 +101,7 @@ void MainUIManager::CancelHoverTasks(int mapIndex)
 void MainUIManager::OnMouseMove()
 {
     UIManager::OnMouseMove();
-    if (IsTaskHoldingTheMouse() || !uiController || !skin || !face)
+    if (IsTaskHoldingTheMouse() || !uiController || !GetSkin() || !face)
         return;
     // The base has just hit-tested this move's position for the tooltip; the
     // highlight starts on the same map item without asking the window again.
@@ -108,11 +110,11 @@ void MainUIManager::OnMouseMove()
     if (mapIndex == -1 || FindHoverTask(mapIndex) || number == -1 || (GetButtonState(number) & ButtonDisabled))
         return;
     const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;
-    MouseHoverUITask* task = new MouseHoverUITask();
+    std::unique_ptr<MouseHoverUITask> task(new MouseHoverUITask());
     task->SetUIManager(this);
     task->SetStates(looks.normalActive, looks.normalInactive, looks.hotActive, looks.hotInactive);
     task->SetButton(number, face->GetHottingSteps());
-    AddTask(task);
+    AddTask(std::move(task));
 }
 
 void MainUIManager::OnButton1Down()
@@ -125,20 +127,20 @@ void MainUIManager::OnButton1Down()
     if (number != -1 && !(GetButtonState(number) & ButtonDisabled)) {
         CancelHoverTasks(mapIndex);
         const ButtonLooks& looks = IsChecked(number) ? kChecked : kUnchecked;
-        ButtonUITask* task = new ButtonUITask();
+        std::unique_ptr<ButtonUITask> task(new ButtonUITask());
         task->SetUIManager(this);
         task->SetEventHandler(this);
         task->SetStates(looks.normalActive, looks.normalInactive, looks.pressed);
         task->SetButton(number);
-        AddTask(task);
+        AddTask(std::move(task));
         return;
     }
     // Everything but an enabled button is a handle to drag the window by.
     if (host.GetAppSettings().IsMainWindowLocked())
         return;
-    MovingUITask* task = new MovingUITask();
+    std::unique_ptr<MovingUITask> task(new MovingUITask());
     task->SetUIManager(this);
-    AddTask(task);
+    AddTask(std::move(task));
 }
 
 void MainUIManager::OnButton2Down()
@@ -166,18 +168,6 @@ void MainUIManager::OnUIActivated()
 }
 
 bool MainUIManager::OnKeyDown(const KeyEventParameter* param)
-{
-    // Keys arrive from the message loop's filter, outside every window
-    // procedure, so a failure is shown here instead of ending the loop.
-    try {
-        return HandleKey(param);
-    } catch (Exception* e) {
-        host.ReportException(e);
-        return false;
-    }
-}
-
-bool MainUIManager::HandleKey(const KeyEventParameter* param)
 {
     UIManager::OnKeyDown(param);
     int function = keyMappingManager && param ? keyMappingManager->FindFunction(*param) : ButtonNumber::None;
@@ -209,6 +199,7 @@ int MainUIManager::GetPressedButton() const
 void MainUIManager::FlashButton(int buttonNumber)
 {
     int mapIndex = GetButtonMapIndex(buttonNumber);
+    ColorCodedSkin* skin = GetSkin();
     if (mapIndex == -1 || !skin)
         return;
     CancelHoverTasks(mapIndex);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "core/Diagnostics.h"
 #include "core/FileException.h"
 #include "core/FolderListing.h"
 #include "core/MessageBoxProvider.h"
@@ -35,7 +37,7 @@ void RemoveQuietly(const Path& file)
     try {
         WinFile::RemoveFile(file.GetText());
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
 }
 
@@ -43,21 +45,13 @@ void RemoveQuietly(const Path& file)
 
 PreferencesDlg::PreferencesDlg(DialogHost& host) : host(host) {}
 
-PreferencesDlg::~PreferencesDlg()
-{
-    for (KeymapInfo* info : keymapInfos)
-        delete info;
-}
+PreferencesDlg::~PreferencesDlg() = default;
 
 template <class Action>
 void PreferencesDlg::Reported(Action action)
 {
-    CatchDialogFailure(
-        [&] {
-            action();
-            return true;
-        },
-        [this](Exception* e) { ShowFailure(e, MessageBoxProvider::kAlertWarning); });
+    CatchException(action,
+                   [this](ExceptionHolder<> e) { ShowFailure(std::move(e), MessageBoxProvider::kAlertWarning); });
 }
 
 void PreferencesDlg::Init()
@@ -76,7 +70,7 @@ void PreferencesDlg::Init()
     SetLanguageList(languages, currentPack);
 
     LoadKeymapList();
-    SetKeymapList(keymapInfos, settings.GetKeymapFile());
+    SetKeymapList(ListedKeymaps(), settings.GetKeymapFile());
 }
 
 void PreferencesDlg::UpdateKeymapButtons()
@@ -165,14 +159,15 @@ Path PreferencesDlg::CreateUniqueKeymapFile(const Path& folder)
             file.Close();
             return path;
         } catch (FileExceptions::FileAlreadyExists* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         } catch (FileExceptions::AccessDenied* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         } catch (FileExceptions::SharingViolation* e) {
-            e->Delete();
+            ExceptionHolder<> ended(e);
         }
     }
-    throw new FileException();
+    // Names the folder, so the user learns where no name was free.
+    throw new FileException(folder.GetText());
 }
 
 void PreferencesDlg::DeleteKeymap()
@@ -198,18 +193,19 @@ void PreferencesDlg::Delete(KeymapInfo* info)
     try {
         WinFile::RemoveFile(file.GetText());
     } catch (FileException* e) {
-        ShowFailure(e, MessageBoxProvider::kAlertError);
+        ShowFailure(ExceptionHolder<>(e), MessageBoxProvider::kAlertError);
         return;
     }
-    auto position = std::find(keymapInfos.begin(), keymapInfos.end(), info);
+    auto position = std::find_if(keymapInfos.begin(), keymapInfos.end(),
+                                 [info](const std::unique_ptr<KeymapInfo>& held) { return held.get() == info; });
     size_t index = static_cast<size_t>(position - keymapInfos.begin());
+    // The list shown still points at the removed record until this refills it.
+    std::unique_ptr<KeymapInfo> removed = std::move(*position);
     keymapInfos.erase(position);
-    std::unique_ptr<KeymapInfo> removed(info);
     Path select;
     if (!keymapInfos.empty())
         select = keymapInfos[std::min(index, keymapInfos.size() - 1)]->virtualPath;
-    // The list shown still points at the removed record until this refills it.
-    SetKeymapList(keymapInfos, select);
+    SetKeymapList(ListedKeymaps(), select);
 }
 
 bool PreferencesDlg::Apply()
@@ -249,14 +245,13 @@ bool PreferencesDlg::Apply()
         settings.SetMainWindowOpacity(oldOpacity);
         settings.SetLanguageFile(oldLanguageFile);
         settings.SetKeymapFile(oldKeymapFile);
-        CatchDialogFailure(
+        CatchException(
             [&] {
                 Path oldFile;
                 host.ExpandVirtualPath(oldFile, oldKeymapFile);
                 host.LoadKeyMappings(oldFile);
-                return true;
             },
-            [](Exception* e) { e->Delete(); });
+            [](ExceptionHolder<>) {});
         throw;
     }
     return true;
@@ -268,7 +263,7 @@ void PreferencesDlg::LoadKeymapList()
     ScanKeymapFolder(VirtualFolder::AppKeymaps, KeymapInfo::ProgramKeymap, found);
     ScanKeymapFolder(VirtualFolder::UserKeymaps, KeymapInfo::UserKeymap, found);
     std::stable_sort(found.begin(), found.end(), ListedBefore);
-    ReplaceKeymapInfos(found);
+    keymapInfos.swap(found);
 }
 
 void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
@@ -280,32 +275,35 @@ void PreferencesDlg::ScanKeymapFolder(const char* virtualFolder, int32_t type,
     std::vector<std::string> names;
     FolderListing::ListFilesWithExtension(folder.GetString(), ".vmkxw", names);
     for (const std::string& name : names) {
+        const Path file = folder.Append(name);
         try {
             KeyMappings keymap;
-            keymap.Load(folder.Append(name));
+            keymap.Load(file);
             std::string platform;
-            if (!keymap.GetPlatformTarget(platform) || !host.CheckPlatform(platform.c_str()))
+            if (!keymap.GetPlatformTarget(platform) || !host.CheckPlatform(platform.c_str())) {
+                WriteDiagnostic("Vemora: the keymap " + file.GetString() + " is for another platform and not listed");
                 continue;
+            }
             std::string title;
             keymap.GetTitle(title);
             std::unique_ptr<KeymapInfo> info(new KeymapInfo{type, std::string(), component.Append(name)});
             UTF8ToMultiByteString(info->title, title.c_str());
             found.push_back(std::move(info));
         } catch (Exception* e) {
-            e->Delete();
+            // Left out of the list, but not without a word.
+            ExceptionHolder<> refused(e);
+            WriteFailureDiagnostic("Vemora: a keymap is not listed:", *refused, file.GetText());
         }
     }
 }
 
-void PreferencesDlg::ReplaceKeymapInfos(std::vector<std::unique_ptr<KeymapInfo>>& found)
+std::vector<KeymapInfo*> PreferencesDlg::ListedKeymaps() const
 {
-    std::vector<KeymapInfo*> replaced;
-    replaced.reserve(found.size());
-    for (std::unique_ptr<KeymapInfo>& info : found)
-        replaced.push_back(info.release());
-    replaced.swap(keymapInfos);
-    for (KeymapInfo* info : replaced)
-        delete info;
+    std::vector<KeymapInfo*> listed;
+    listed.reserve(keymapInfos.size());
+    for (const std::unique_ptr<KeymapInfo>& info : keymapInfos)
+        listed.push_back(info.get());
+    return listed;
 }
 
 void PreferencesDlg::ShowReloadedKeymapList(const Path& select)
@@ -316,25 +314,25 @@ void PreferencesDlg::ShowReloadedKeymapList(const Path& select)
         DropKeymapList(select);
         throw;
     }
-    SetKeymapList(keymapInfos, select);
+    SetKeymapList(ListedKeymaps(), select);
 }
 
 void PreferencesDlg::DropKeymapList(const Path& select)
 {
     // The list shown lets go of the records before they go.
     SetKeymapList(std::vector<KeymapInfo*>(), select);
-    std::vector<std::unique_ptr<KeymapInfo>> none;
-    ReplaceKeymapInfos(none);
+    keymapInfos.clear();
 }
 
 bool PreferencesDlg::IsListed(const KeymapInfo* info) const
 {
-    return info && std::find(keymapInfos.begin(), keymapInfos.end(), info) != keymapInfos.end();
+    return info && std::any_of(keymapInfos.begin(), keymapInfos.end(),
+                               [info](const std::unique_ptr<KeymapInfo>& held) { return held.get() == info; });
 }
 
-void PreferencesDlg::ShowFailure(Exception* exception, int alert)
+void PreferencesDlg::ShowFailure(ExceptionHolder<> exception, int alert)
 {
-    ShowDialogFailure(host, GetMessageBoxProvider(), exception, alert);
+    ShowDialogFailure(host, GetMessageBoxProvider(), std::move(exception), alert);
 }
 
 int PreferencesDlg::ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton)

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Path.h"
 
 class DialogHost;
-class Exception;
 class KeyMappings;
 class LangFileInfoCollection;
 class MessageBoxProvider;
@@ -32,7 +32,6 @@ class PreferencesDlg {
 public:
     // The host is borrowed and must outlive the dialog.
     explicit PreferencesDlg(DialogHost& host);
-    // Deletes the keymap records.
     virtual ~PreferencesDlg();
 
     // The provider for the dialog's messages.
@@ -79,7 +78,7 @@ public:
     Path CreateUniqueKeymapFile(const Path& folder);
 
     // In list order.
-    const std::vector<KeymapInfo*>& GetKeymapInfos() const { return keymapInfos; }
+    const std::vector<std::unique_ptr<KeymapInfo>>& GetKeymapInfos() const { return keymapInfos; }
 
     PreferencesDlg(const PreferencesDlg&) = delete;
     PreferencesDlg& operator=(const PreferencesDlg&) = delete;
@@ -89,7 +88,8 @@ protected:
 
 private:
     void ScanKeymapFolder(const char* virtualFolder, int32_t type, std::vector<std::unique_ptr<KeymapInfo>>& found);
-    void ReplaceKeymapInfos(std::vector<std::unique_ptr<KeymapInfo>>& found);
+    // The records as SetKeymapList shows them, still owned here.
+    std::vector<KeymapInfo*> ListedKeymaps() const;
     // LoadKeymapList and SetKeymapList; a failed reload empties the list shown
     // and the records, so no entry points at a record that is gone.
     void ShowReloadedKeymapList(const Path& select);
@@ -98,7 +98,7 @@ private:
     // Runs action; what it lets out is shown as a warning.
     template <class Action>
     void Reported(Action action);
-    void ShowFailure(Exception* exception, int alert);
+    void ShowFailure(ExceptionHolder<> exception, int alert);
     int ShowKeymapMessage(int messageID, const std::string& title, int buttons, int defaultButton);
 
     void Edit(const KeymapInfo& info);
@@ -106,5 +106,5 @@ private:
     void Delete(KeymapInfo* info);
 
     DialogHost& host;
-    std::vector<KeymapInfo*> keymapInfos;
+    std::vector<std::unique_ptr<KeymapInfo>> keymapInfos;
 };

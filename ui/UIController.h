@@ -3,6 +3,7 @@
 // capturing, timing and redrawing the window, and opening its context menu and
 // dialogs. The Windows skin window implements it; the logic never sees a handle.
 // Mouse capture and each timer index are counted: every begin needs one end.
+#include <memory>
 #include <string>
 
 #include "bitmap/SurfaceGeometry.h"
@@ -51,3 +52,21 @@ public:
     virtual void StartTimer(int index, int milliseconds) = 0;
     virtual void StopTimer(int index) = 0;
 };
+
+// Gives an appearance back to the controller that made it.
+struct SkinAppearanceDisposer {
+    UIController* controller = nullptr;
+    void operator()(ColorCodedSkinAppearance* appearance) const
+    {
+        if (controller)
+            controller->DisposeSkinAppearance(appearance);
+    }
+};
+
+// An appearance from CreateSkinAppearance, held until it goes back to its controller.
+using SkinAppearanceHolder = std::unique_ptr<ColorCodedSkinAppearance, SkinAppearanceDisposer>;
+
+inline SkinAppearanceHolder CreateHeldSkinAppearance(UIController& controller, const SkinAppearanceOptions& options)
+{
+    return SkinAppearanceHolder(controller.CreateSkinAppearance(options), SkinAppearanceDisposer{&controller});
+}

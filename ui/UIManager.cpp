@@ -1,13 +1,13 @@
 #include "ui/UIManager.h"
 
+#include <utility>
+
 #include "cover/ColorCodedSkin.h"
 #include "ui/UIController.h"
 
 UIManager::UIManager()
     : uiController(nullptr),
       keyMappingManager(nullptr),
-      skin(nullptr),
-      skinAppearance(nullptr),
       basePoint{0, 0},
       hoverItem(-1)
 {
@@ -31,17 +31,17 @@ void UIManager::Destroy()
 
 ColorCodedSkin* UIManager::GetSkin()
 {
-    return skin;
+    return skin.get();
 }
 
 ColorCodedSkinAppearance* UIManager::GetSkinAppearance()
 {
-    return skinAppearance;
+    return skinAppearance.get();
 }
 
-void UIManager::AddTask(UITask* task)
+void UIManager::AddTask(std::unique_ptr<UITask> task)
 {
-    taskManager.AddTask(task);
+    taskManager.AddTask(std::move(task));
 }
 
 void UIManager::RemoveTask(UITask* task)
@@ -59,7 +59,7 @@ void UIManager::OnMouseMove()
     }
     SurfacePoint position;
     uiController->GetMousePosition(position);
-    int index = skin != nullptr ? skin->HitTest(position) : -1;
+    int index = skin ? skin->HitTest(position) : -1;
     if (index != hoverItem) {
         SetHoverItem(index);
     }
@@ -118,15 +118,15 @@ void UIManager::ClearSkin()
 {
     // Tasks first: they may still draw on the skin or release capture and timers.
     taskManager.RemoveAllTasks();
-    delete skin;
-    skin = nullptr;
-    if (skinAppearance != nullptr) {
-        ColorCodedSkinAppearance* appearance = skinAppearance;
-        skinAppearance = nullptr;
-        if (uiController != nullptr) {
-            uiController->DisposeSkinAppearance(appearance);
-        }
-    }
+    skin.reset();
+    skinAppearance.reset();
+}
+
+void UIManager::SetSkin(std::unique_ptr<ColorCodedSkin> newSkin, SkinAppearanceHolder newAppearance)
+{
+    UIManager::ClearSkin();
+    skin = std::move(newSkin);
+    skinAppearance = std::move(newAppearance);
 }
 
 void UIManager::SetHoverItem(int mapIndex)

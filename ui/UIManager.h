@@ -3,14 +3,16 @@
 // the running UI tasks, and turns the window's events into task commands. What
 // the buttons mean, which tasks to start and how a cover is loaded are left to
 // the derived manager.
+#include <memory>
+
 #include "bitmap/SurfaceGeometry.h"
+#include "ui/UIController.h"
 #include "ui/UITaskManager.h"
 
 class ColorCodedSkin;
 class ColorCodedSkinAppearance;
 class KeyEventParameter;
 class KeyMappingManager;
-class UIController;
 class UITask;
 
 class UIManager {
@@ -32,8 +34,8 @@ public:
     // Null while no cover is loaded.
     virtual ColorCodedSkin* GetSkin();
     virtual ColorCodedSkinAppearance* GetSkinAppearance();
-    // Takes ownership of the task and starts it.
-    virtual void AddTask(UITask* task);
+    // Starts the task and holds it until it is removed.
+    virtual void AddTask(std::unique_ptr<UITask> task);
     // Deletes the task; a task removing itself must touch nothing of its own after.
     virtual void RemoveTask(UITask* task);
     // -1 when the button has no map item.
@@ -68,12 +70,18 @@ public:
     UIManager& operator=(const UIManager&) = delete;
 
 protected:
-    // Left to the derived manager, which builds and replaces skins.
+    // The derived manager builds skins; this ends the tasks and the old skin as
+    // UIManager::ClearSkin does and takes the new one with its appearance.
+    void SetSkin(std::unique_ptr<ColorCodedSkin> newSkin, SkinAppearanceHolder newAppearance);
+
+    // Borrowed.
     UIController* uiController;
     KeyMappingManager* keyMappingManager;
-    ColorCodedSkin* skin;
-    ColorCodedSkinAppearance* skinAppearance;
     UITaskManager taskManager;
     SurfacePoint basePoint;
     int hoverItem;
+
+private:
+    std::unique_ptr<ColorCodedSkin> skin;
+    SkinAppearanceHolder skinAppearance;
 };

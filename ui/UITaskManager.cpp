@@ -1,6 +1,7 @@
 #include "ui/UITaskManager.h"
 
 #include <algorithm>
+#include <utility>
 
 UITaskManager::~UITaskManager()
 {
@@ -8,13 +9,14 @@ UITaskManager::~UITaskManager()
     tasks.clear();
 }
 
-void UITaskManager::AddTask(UITask* task)
+void UITaskManager::AddTask(std::unique_ptr<UITask> task)
 {
     if (task == nullptr) {
         return;
     }
-    tasks.push_back(task);
-    task->Start();
+    UITask* started = task.get();
+    tasks.push_back(std::move(task));
+    started->Start();
 }
 
 void UITaskManager::RemoveTask(UITask* task)
@@ -22,25 +24,23 @@ void UITaskManager::RemoveTask(UITask* task)
     if (task == nullptr) {
         return;
     }
-    std::vector<UITask*>::iterator entry = std::find(tasks.begin(), tasks.end(), task);
+    auto entry = std::find_if(tasks.begin(), tasks.end(),
+                              [task](const std::unique_ptr<UITask>& held) { return held.get() == task; });
     if (entry == tasks.end()) {
         return;
     }
     // The entry is cleared before the delete so that a destructor reaching back
     // into the manager never finds the task half gone.
-    *entry = nullptr;
+    std::unique_ptr<UITask> removed = std::move(*entry);
     if (dispatchDepth == 0) {
         tasks.erase(entry);
     }
-    delete task;
 }
 
 void UITaskManager::RemoveAllTasks()
 {
     for (size_t i = 0; i < tasks.size(); ++i) {
-        UITask* task = tasks[i];
-        tasks[i] = nullptr;
-        delete task;
+        std::unique_ptr<UITask> removed = std::move(tasks[i]);
     }
     if (dispatchDepth == 0) {
         tasks.clear();
@@ -53,7 +53,7 @@ void UITaskManager::Dispatch(Command& command)
     try {
         // By index: the list may change under the walk.
         for (size_t i = 0; i < tasks.size(); ++i) {
-            UITask* task = tasks[i];
+            UITask* task = tasks[i].get();
             if (task != nullptr)
                 command.Execute(task);
         }
@@ -74,9 +74,9 @@ void UITaskManager::EndDispatch()
 
 UITask* UITaskManager::FindTask(int type) const
 {
-    for (UITask* task : tasks) {
+    for (const std::unique_ptr<UITask>& task : tasks) {
         if (task != nullptr && task->GetTaskType() == type) {
-            return task;
+            return task.get();
         }
     }
     return nullptr;
@@ -85,9 +85,9 @@ UITask* UITaskManager::FindTask(int type) const
 bool UITaskManager::FindTasks(int type, std::vector<UITask*>& found) const
 {
     bool any = false;
-    for (UITask* task : tasks) {
+    for (const std::unique_ptr<UITask>& task : tasks) {
         if (task != nullptr && task->GetTaskType() == type) {
-            found.push_back(task);
+            found.push_back(task.get());
             any = true;
         }
     }

@@ -4,6 +4,7 @@
 // remove itself or another task while one runs: removed entries stay null until
 // the outermost delivery ends. It decides nothing about which tasks to start.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "ui/UITask.h"
@@ -70,8 +71,8 @@ public:
     // Deletes every task still held.
     virtual ~UITaskManager();
 
-    // Takes ownership, appends and starts the task; null is ignored.
-    void AddTask(UITask* task);
+    // Appends and starts the task; null is ignored.
+    void AddTask(std::unique_ptr<UITask> task);
     // Deletes the task at once; a task not held (or null) changes nothing.
     void RemoveTask(UITask* task);
     void RemoveAllTasks();
@@ -92,6 +93,7 @@ public:
 private:
     void EndDispatch();
 
-    std::vector<UITask*> tasks;
+    // Null where a task was removed during a delivery.
+    std::vector<std::unique_ptr<UITask>> tasks;
     int dispatchDepth;
 };

@@ -6,15 +6,13 @@
 // then 0.
 #include <windows.h>
 
-#include <new>
-
 #include "core/Exception.h"
 
 namespace CTovGuard {
 
-// Hands e to the running application's ReportException (if any) and Delete()s it;
+// Hands e to the running application's ReportException (if any), then ends it;
 // never throws.
-void Report(Exception* e);
+void Report(ExceptionHolder<> e);
 // For a throw that is not a program exception.
 void ReportForeign();
 
@@ -22,11 +20,7 @@ template <class Handler>
 LRESULT Call(Handler handler)
 {
     try {
-        return handler();
-    } catch (Exception* e) {
-        Report(e);
-    } catch (const std::bad_alloc&) {
-        Report(MemoryException::GetInstance());
+        return CatchException(handler, Report);
     } catch (...) {
         ReportForeign();
     }

@@ -1,39 +1,31 @@
 #pragma once
-// The process-wide binding of window handles to their framework objects: 256
-// buckets chosen by the handle's bits, each a short chain, so that the lookup
-// every message makes stays constant-time. It owns its nodes, never the objects.
+// The process-wide binding of window handles to their framework objects, a hash
+// map so that the lookup every message makes stays constant-time. It never owns
+// the objects.
 #include <windows.h>
+
+#include <unordered_map>
 
 class CTovWnd;
 
 class CTovWndMap {
 public:
-    static const int BucketCount = 256;
-
-    CTovWndMap();
-    // Frees every node left.
-    ~CTovWndMap();
+    CTovWndMap() = default;
 
     // The one map of the program.
     static CTovWndMap& GetInstance();
 
-    // False when no node can be allocated. The newest binding of a handle is the one found.
+    // False when the binding cannot be stored. A handle bound again is found with
+    // its newest object.
     bool Add(HWND window, CTovWnd* object);
     // Null when the handle is not bound.
     CTovWnd* Find(HWND window) const;
-    // Unlinks the handle's node (the rest of its chain stays) and returns its object, or null.
+    // Unbinds the handle and returns its object, or null.
     CTovWnd* Remove(HWND window);
-
-    static int BucketOf(HWND window);
 
     CTovWndMap(const CTovWndMap&) = delete;
     CTovWndMap& operator=(const CTovWndMap&) = delete;
 
 private:
-    struct Node {
-        HWND window;
-        CTovWnd* object;
-        Node* next;
-    };
-    Node* buckets[BucketCount];
+    std::unordered_map<HWND, CTovWnd*> bindings;
 };

@@ -20,14 +20,14 @@ WinCCSAppearance::~WinCCSAppearance()
     surfaceDC.Release();
 }
 
-WinCCSAppearance* WinCCSAppearance::Create(WinLayeredWindowAPI& api, HWND window,
-                                           const SkinAppearanceOptions& options)
+std::unique_ptr<WinCCSAppearance> WinCCSAppearance::Create(WinLayeredWindowAPI& api, HWND window,
+                                                           const SkinAppearanceOptions& options)
 {
-    WinCCSAppearance* appearance;
+    std::unique_ptr<WinCCSAppearance> appearance;
     if (api.IsAvailable())
-        appearance = new (std::nothrow) WinLayeredAppearance(api, window, options);
+        appearance.reset(new (std::nothrow) WinLayeredAppearance(api, window, options));
     else
-        appearance = new (std::nothrow) WinNormalAppearance(window);
+        appearance.reset(new (std::nothrow) WinNormalAppearance(window));
     if (!appearance)
         throw MemoryException::GetInstance();
     return appearance;

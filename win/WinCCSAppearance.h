@@ -5,6 +5,8 @@
 // the window calls. Create picks the layered appearance when the system has it.
 #include <windows.h>
 
+#include <memory>
+
 #include "cover/SurfaceSkinAppearance.h"
 #include "win/WinBitmapDC.h"
 
@@ -23,9 +25,9 @@ public:
     // Brings pending drawing to the screen now.
     virtual void UpdateDisplay() = 0;
 
-    // A layered appearance when api has UpdateLayeredWindow, else a normal one; the
-    // caller owns the result. Out of memory: MemoryException. api is borrowed.
-    static WinCCSAppearance* Create(WinLayeredWindowAPI& api, HWND window, const SkinAppearanceOptions& options);
+    // A layered appearance when api has UpdateLayeredWindow, else a normal one.
+    // Out of memory: MemoryException. api is borrowed.
+    static std::unique_ptr<WinCCSAppearance> Create(WinLayeredWindowAPI& api, HWND window, const SkinAppearanceOptions& options);
 
     HWND GetWindow() const { return window; }
 

@@ -101,12 +101,11 @@ private:
 template <class Default, class Adapter>
 class WinUIControl : public Default {
 public:
-    WinUIControl() : WinUIControl(new Adapter) {}
+    // The adapter made here is the one the default control holds.
+    WinUIControl() : Default(std::make_unique<Adapter>()), winAdapter(static_cast<Adapter&>(this->GetAdapter())) {}
     Adapter& GetWinAdapter() const { return winAdapter; }
 
 private:
-    explicit WinUIControl(Adapter* adapter) : Default(adapter), winAdapter(*adapter) {}
-
     Adapter& winAdapter;
 };
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
@@ -48,12 +49,8 @@ WinCoverBrowser::~WinCoverBrowser()
 template <class Action>
 void WinCoverBrowser::Guarded(Action action)
 {
-    CatchDialogFailure(
-        [&] {
-            action();
-            return true;
-        },
-        [this](Exception* e) { static_cast<MainUIHost&>(app).ReportException(e); });
+    CatchException(action,
+                   [this](ExceptionHolder<> e) { static_cast<MainUIHost&>(app).ReportException(std::move(e)); });
 }
 
 LRESULT WinCoverBrowser::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

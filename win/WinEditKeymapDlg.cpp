@@ -1,5 +1,7 @@
 #include "win/WinEditKeymapDlg.h"
 
+#include <utility>
+
 #include "core/ResourceID.h"
 #include "ui/DialogFailure.h"
 #include "win/WinDialogHost.h"
@@ -14,16 +16,12 @@ WinEditKeymapDlg::WinEditKeymapDlg(WinDialogHost& host, UIMessageSource& message
 
 LRESULT WinEditKeymapDlg::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = 0;
-    // An exception unwinding through the system's dispatch would end the
-    // program; a refused OK keeps the editor and its edits open.
-    CatchDialogFailure(
-        [&] {
-            result = HandleMessage(window, message, wParam, lParam);
-            return true;
-        },
-        [this](Exception* e) { ShowDialogFailure(messages, this, e, MessageBoxProvider::kAlertWarning); });
-    return result;
+    // Shown over the editor rather than by the framework's guard; a refused OK
+    // keeps the editor and its edits open.
+    return CatchException([&] { return HandleMessage(window, message, wParam, lParam); },
+                          [this](ExceptionHolder<> e) {
+                              ShowDialogFailure(messages, this, std::move(e), MessageBoxProvider::kAlertWarning);
+                          });
 }
 
 LRESULT WinEditKeymapDlg::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -35,25 +35,24 @@ MainUIManager* WinMainWindow::GetMainUIManager() const
     return dynamic_cast<MainUIManager*>(GetUIManager());
 }
 
-UIManager* WinMainWindow::CreateUIManager()
+std::unique_ptr<UIManager> WinMainWindow::CreateUIManager()
 {
     WinVemoraApp& app = GetApp();
     std::unique_ptr<MainUIManager> manager(new MainUIManager(app));
     manager->Attach(this, &app.GetKeyMappingManager());
     manager->Create();
     accessibleFace.reset(new WinAccessibleFace(GetHWnd(), *manager, app, app));
-    return manager.release();
+    return manager;
 }
 
-void WinMainWindow::DisposeUIManager(UIManager* manager)
+void WinMainWindow::DisposeUIManager(std::unique_ptr<UIManager> manager)
 {
     // Readers' objects answer "gone" before the manager they ask goes.
     accessibleFace.reset();
     if (!manager)
         return;
-    if (MainUIManager* main = dynamic_cast<MainUIManager*>(manager))
+    if (MainUIManager* main = dynamic_cast<MainUIManager*>(manager.get()))
         main->Destroy();
-    delete manager;
 }
 
 std::unique_ptr<CTovDlg> WinMainWindow::CreateDialogObject(DialogInfo& dialog)

@@ -26,8 +26,8 @@ public:
     void KeepFaceOnScreen();
 
 protected:
-    UIManager* CreateUIManager() override;
-    void DisposeUIManager(UIManager* manager) override;
+    std::unique_ptr<UIManager> CreateUIManager() override;
+    void DisposeUIManager(std::unique_ptr<UIManager> manager) override;
     std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ResourceID.h"
 #include "ui/DialogFailure.h"
@@ -52,14 +53,10 @@ WinPreferencesDlg::WinPreferencesDlg(WinVemoraApp& app)
 
 LRESULT WinPreferencesDlg::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = 0;
-    CatchDialogFailure(
-        [&] {
-            result = HandleMessage(window, message, wParam, lParam);
-            return true;
-        },
-        [this](Exception* e) { ShowDialogFailure(app, this, e, MessageBoxProvider::kAlertWarning); });
-    return result;
+    // Shown over the dialog rather than by the framework's guard.
+    return CatchException(
+        [&] { return HandleMessage(window, message, wParam, lParam); },
+        [this](ExceptionHolder<> e) { ShowDialogFailure(app, this, std::move(e), MessageBoxProvider::kAlertWarning); });
 }
 
 LRESULT WinPreferencesDlg::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "app/VemoraApp.h"
 #include "core/ComponentExceptions.h"
@@ -14,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/VisibleFace.h"
 #include "win/CTovDlg.h"
+#include "win/CTovGuard.h"
 #include "win/WinCCSAppearance.h"
 #include "win/WinVemoraApp.h"
 
@@ -70,7 +72,6 @@ WinSkinWindow::WinSkinWindow(WinVemoraApp& app)
     : app(app),
       mousePosition{0, 0},
       mousePositionValid(false),
-      uiManager(nullptr),
       toolTip(nullptr),
       toolTipText(),
       captureCount(0),
@@ -113,20 +114,11 @@ void WinSkinWindow::TearDown()
 
 void WinSkinWindow::DisposeManager()
 {
-    UIManager* manager = uiManager;
-    if (!manager)
+    if (!uiManager)
         return;
     // Null first: whatever the manager's farewell sends to the window finds no
     // manager to re-enter.
-    uiManager = nullptr;
-    DisposeUIManager(manager);
-}
-
-void WinSkinWindow::Report(Exception* e)
-{
-    ShowExceptionMessage(&app, e, MessageBoxProvider::kButtonsOK, MessageBoxProvider::kAlertWarning,
-                         MessageBoxProvider::kDefaultFirst);
-    e->Delete();
+    DisposeUIManager(std::move(uiManager));
 }
 
 WinCCSAppearance* WinSkinWindow::GetAppearance() const
@@ -144,14 +136,10 @@ LRESULT WinSkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         appearanceHandled = appearance->HandleMessage(window, message, wParam, lParam, appearanceResult);
     mousePositionValid = false;
     normalBounds.Track(window, message);
-    try {
-        if (IsRelayedToToolTip(message))
-            RelayToToolTip(window, message, wParam, lParam);
-        return HandleMessage(window, message, wParam, lParam, appearanceHandled, appearanceResult);
-    } catch (Exception* e) {
-        Report(e);
-    }
-    return 0;
+    // What a handler lets out is reported by the framework's guard around every procedure.
+    if (IsRelayedToToolTip(message))
+        RelayToToolTip(window, message, wParam, lParam);
+    return HandleMessage(window, message, wParam, lParam, appearanceHandled, appearanceResult);
 }
 
 LRESULT WinSkinWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -162,7 +150,7 @@ LRESULT WinSkinWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
         mousePosition = PointOf(lParam);
         mousePositionValid = true;
         if (uiManager)
-            (uiManager->*entry->handler)();
+            (uiManager.get()->*entry->handler)();
         return result;
     }
     switch (message) {
@@ -218,12 +206,12 @@ LRESULT WinSkinWindow::OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM
         return -1;
     CreateToolTip(window);
     DisposeManager();
-    try {
-        uiManager = CreateUIManager();
-    } catch (Exception* e) {
-        Report(e);
+    // Reported like any handler's failure, but the window must not come to be without its manager.
+    if (!CTovGuard::Call([&] {
+            uiManager = CreateUIManager();
+            return LRESULT(1);
+        }))
         return -1;
-    }
     app.InstallMessageFilter(this);
     return 0;
 }
@@ -276,19 +264,15 @@ bool WinSkinWindow::FilterMessage(const MSG& message)
         IsExcludedKey(message.wParam) || !uiManager)
         return true;
     mousePositionValid = false;
-    // Nothing may unwind through the filter chain into the message loop.
-    try {
-        KeyEventParameter key = MakeKeyEvent(message.wParam);
-        return uiManager->OnKeyDown(&key);
-    } catch (Exception* e) {
-        Report(e);
-    }
-    return false;
+    // The filter list's guard reports what this lets out and consumes the key.
+    KeyEventParameter key = MakeKeyEvent(message.wParam);
+    return uiManager->OnKeyDown(&key);
 }
 
 ColorCodedSkinAppearance* WinSkinWindow::CreateSkinAppearance(const SkinAppearanceOptions& options)
 {
-    return WinCCSAppearance::Create(app.GetLayeredWindowAPI(), GetHWnd(), options);
+    // Comes back through DisposeSkinAppearance.
+    return WinCCSAppearance::Create(app.GetLayeredWindowAPI(), GetHWnd(), options).release();
 }
 
 void WinSkinWindow::DisposeSkinAppearance(ColorCodedSkinAppearance* appearance)

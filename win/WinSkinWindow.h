@@ -16,7 +16,6 @@
 #include "win/WinWindowBounds.h"
 
 class CTovDlg;
-class Exception;
 class UIManager;
 class WinCCSAppearance;
 class WinVemoraApp;
@@ -79,7 +78,7 @@ public:
     // The key with the modifiers held now.
     static KeyEventParameter MakeKeyEvent(WPARAM key);
 
-    UIManager* GetUIManager() const { return uiManager; }
+    UIManager* GetUIManager() const { return uiManager.get(); }
     HWND GetToolTip() const { return toolTip; }
     const char* GetToolTipText() const { return toolTipText; }
     int GetCaptureCount() const { return captureCount; }
@@ -89,13 +88,12 @@ public:
 
 protected:
     // Creates and Create()s the manager; failures pass on and leave nothing.
-    virtual UIManager* CreateUIManager() = 0;
-    virtual void DisposeUIManager(UIManager* manager) = 0;
+    virtual std::unique_ptr<UIManager> CreateUIManager() = 0;
+    // Takes the manager for its farewell, then deletes it.
+    virtual void DisposeUIManager(std::unique_ptr<UIManager> manager) = 0;
     // The dialog object for the info, or null for none.
     virtual std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog);
 
-    // Shows the exception through the application's message boxes and deletes it.
-    void Report(Exception* e);
     WinVemoraApp& GetApp() const { return app; }
 
 private:
@@ -111,7 +109,7 @@ private:
     WinVemoraApp& app;
     SurfacePoint mousePosition;
     bool mousePositionValid;
-    UIManager* uiManager;
+    std::unique_ptr<UIManager> uiManager;
     HWND toolTip;
     char toolTipText[256];
     int captureCount;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "core/ResourceID.h"
 #include "settings/AppSettings.h"
@@ -90,7 +91,7 @@ WinVemoraApp::ModalScope::~ModalScope()
 }
 
 WinVemoraApp::WinVemoraApp()
-    : VemoraAppBase(new WinUIMessageProvider(this)),
+    : VemoraAppBase(std::unique_ptr<UIMessageProvider>(new WinUIMessageProvider(this))),
       waitCursor(nullptr),
       waitNesting(0),
       savedCursor(nullptr),
@@ -122,7 +123,7 @@ bool WinVemoraApp::StartUpWindows(int argumentCount, const char* const* argument
         monitorInfo.Refresh();
     } catch (Exception* e) {
         // Without the list the window is moved where it is asked to go.
-        e->Delete();
+        ExceptionHolder<> ended(e);
     }
     if (!RegisterMainWindowClass()) {
         DoMessageBox(IDS_MAIN_WINDOW_FAILED, kButtonsOK, kAlertError, kDefaultFirst);

@@ -11,9 +11,13 @@ Node* MRDDocumentImpl::MakeNode(Arg arg)
     Node* node;
     try {
         node = new (memory) Node(this, arg);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         pool.Free(memory, sizeof(Node));
         throw MemoryException::GetInstance();
+    } catch (...) {
+        // The node's own refusal reaches the caller as it was raised.
+        pool.Free(memory, sizeof(Node));
+        throw;
     }
     MRDTreeNode* tree = node->Links();
     tree->registryPrevious = nullptr;

@@ -59,7 +59,7 @@ private:
             node->Release();
         } catch (Exception* refusal) {
             // Refused only for an attached node, which its tree still owns.
-            refusal->Delete();
+            ExceptionHolder<> ended(refusal);
         }
     }
 

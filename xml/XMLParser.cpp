@@ -3,16 +3,15 @@
 #include <expat.h>
 
 #include <new>
+#include <utility>
 
 #include "core/XMLParseException.h"
 #include "xml/XMLEventHandler.h"
 
-XMLParser::XMLParser() : parser(nullptr), handler(nullptr), pendingError(nullptr) {}
+XMLParser::XMLParser() : parser(nullptr), handler(nullptr) {}
 
 XMLParser::~XMLParser()
 {
-    if (pendingError)
-        pendingError->Delete();
     if (parser)
         XML_ParserFree(parser);
 }
@@ -54,11 +53,8 @@ void XMLParser::ParseBuffer(int length, bool final)
     if (!parser)
         throw new XMLParseException();
     XML_Status status = XML_ParseBuffer(parser, length, final ? XML_TRUE : XML_FALSE);
-    if (pendingError) {
-        Exception* error = pendingError;
-        pendingError = nullptr;
-        throw error;
-    }
+    if (pendingError)
+        throw pendingError.release();
     if (status != XML_STATUS_OK) {
         throw new XMLParseException(GetCurrentLineNumber(), GetCurrentColumnNumber(),
                                     XML_ErrorString(XML_GetErrorCode(parser)));
@@ -75,30 +71,25 @@ int XMLParser::GetCurrentColumnNumber() const
     return parser ? static_cast<int>(XML_GetCurrentColumnNumber(parser)) : -1;
 }
 
-void XMLParser::KeepError(Exception* error)
+void XMLParser::KeepError(ExceptionHolder<> error)
 {
-    if (pendingError)
-        error->Delete();
-    else
-        pendingError = error;
+    if (!pendingError)
+        pendingError = std::move(error);
     XML_StopParser(parser, XML_FALSE);
 }
 
 // Each callback stops at the first error: expat may still deliver an event or two
 // after being stopped, and they must not build on a failed tree.
-#define VEMORA_FORWARD_EVENT(call)                                 \
-    XMLParser* self = static_cast<XMLParser*>(userData);           \
-    if (!self->handler || self->pendingError)                      \
-        return;                                                    \
-    try {                                                          \
-        self->handler->call;                                       \
-    } catch (Exception* error) {                                   \
-        self->KeepError(error);                                    \
-    } catch (std::bad_alloc&) {                                    \
-        self->KeepError(MemoryException::GetInstance());           \
-    } catch (...) {                                                \
-        Exception* unknown = new (std::nothrow) Exception();       \
-        self->KeepError(unknown ? unknown : MemoryException::GetInstance()); \
+#define VEMORA_FORWARD_EVENT(call)                                                              \
+    XMLParser* self = static_cast<XMLParser*>(userData);                                        \
+    if (!self->handler || self->pendingError)                                                   \
+        return;                                                                                 \
+    try {                                                                                       \
+        CatchException([&] { self->handler->call; },                                            \
+                       [self](ExceptionHolder<> error) { self->KeepError(std::move(error)); }); \
+    } catch (...) {                                                                             \
+        Exception* unknown = new (std::nothrow) Exception();                                    \
+        self->KeepError(ExceptionHolder<>(unknown ? unknown : MemoryException::GetInstance())); \
     }
 
 void XMLParser::OnStartElement(void* userData, const char* name, const char** attributes)

@@ -4,9 +4,9 @@
 // never fetches external entities and registers no DTD callbacks. An exception
 // raised by the handler stops the parse and reaches the caller of ParseBuffer
 // unchanged; it never unwinds through expat.
+#include "core/Exception.h"
 
 struct XML_ParserStruct;
-class Exception;
 class XMLEventHandler;
 
 class XMLParser {
@@ -35,10 +35,10 @@ private:
     static void OnEndElement(void* userData, const char* name);
     static void OnCharacterData(void* userData, const char* bytes, int length);
     static void OnComment(void* userData, const char* text);
-    // Stops the parse and keeps the exception of the handler for ParseBuffer.
-    void KeepError(Exception* error);
+    // Stops the parse and keeps the handler's first exception for ParseBuffer.
+    void KeepError(ExceptionHolder<> error);
 
     XML_ParserStruct* parser;
     XMLEventHandler* handler;
-    Exception* pendingError;
+    ExceptionHolder<> pendingError;
 };

@@ -41,8 +41,8 @@ Cover& SharedCover()
         c.path = SampleCover::Write(c.folder, faceWidth, faceHeight);
         CoverDefParser parser;
         parser.Parse(c.path.c_str());
-        c.def.reset(parser.DetachCoverDef());
-        c.skin.reset(CoverSkinBuilder::Build(c.folder, c.Window()));
+        c.def = parser.DetachCoverDef();
+        c.skin = CoverSkinBuilder::Build(c.folder, c.Window());
         c.appearance.reset(new SurfaceSkinAppearance(SurfaceSkinAppearance::Layered, false, 2));
         c.skin->SetAppearance(c.appearance.get());
         const CoverMainWindowInfo& w = c.Window();

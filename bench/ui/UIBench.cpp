@@ -28,7 +28,7 @@ public:
     AppSettings& GetAppSettings() override { return settings; }
     CoverManager& GetCoverManager() override { return covers; }
     MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
-    void ReportException(Exception* exception) override { exception->Delete(); }
+    void ReportException(ExceptionHolder<>) override {}
     void ShowCoverBrowser(bool) override {}
     bool IsCoverBrowserVisible() override { return false; }
     Clipboard* GetClipboard() override { return nullptr; }

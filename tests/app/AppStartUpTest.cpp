@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 #include "core/ResourceID.h"
+#include "support/DiagnosticLines.h"
 
 namespace {
 
@@ -165,8 +166,11 @@ TEST(AppStartUpTest, ASettingsFolderThatCannotBePreparedEndsStartUp)
         Path user = folders.Root().Append("blocked");
         ScratchFiles::WriteBytes(user.GetString(), "a file");
         TestApp app(folders.App(), c.emptyUserFolder ? Path() : user);
+        DiagnosticLines lines;
         EXPECT_FALSE(app.Start());
         EXPECT_EQ(Log{"message 10996 error"}, app.log);
+        // The fixed message names no folder; the maintainer's line does.
+        EXPECT_EQ(!c.emptyUserFolder, lines.Has({"settings folder", user.GetString()}));
         EXPECT_EQ(nullptr, app.Window());
         EXPECT_EQ("a file", ScratchFiles::ReadBytes(user.GetString()));
     }

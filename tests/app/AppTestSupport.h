@@ -93,7 +93,9 @@ inline const char* AlertName(int alert)
 class TestApp : public VemoraAppBase {
 public:
     TestApp(const Path& appFolder, const Path& userFolder)
-        : VemoraAppBase(new TextTableMessageProvider(EnglishTexts())), appFolder(appFolder), userFolder(userFolder)
+        : VemoraAppBase(std::make_unique<TextTableMessageProvider>(EnglishTexts())),
+          appFolder(appFolder),
+          userFolder(userFolder)
     {
     }
     ~TestApp() override { window.reset(); }

@@ -6,6 +6,7 @@
 #include "core/ButtonNumber.h"
 #include "keymap/KeyMappings.h"
 #include "settings/PortablePaths.h"
+#include "support/DiagnosticLines.h"
 #include "support/ExpectRaises.h"
 
 namespace {
@@ -90,6 +91,20 @@ TEST_F(PreferencesDlgTest, TheKeymapListHasProgramKeymapsFirstThenTitlesInByteOr
     ASSERT_EQ(5u, window.GetKeymapInfos().size());
     EXPECT_EQ("${AppKeymaps}/Z.vmkxw", PortableText(window.GetKeymapInfos()[2]->virtualPath));
     EXPECT_EQ("${UserKeymaps}/a.vmkxw", PortableText(window.GetKeymapInfos()[3]->virtualPath));
+}
+
+// A keymap left out of the list said nowhere which file it was or why.
+TEST_F(PreferencesDlgTest, AKeymapLeftOutOfTheListIsNamedWithItsFailureForTheMaintainer)
+{
+    ScratchFiles::WriteBytes(UserKeymaps().Append("linux.vmkxw").GetString(), KeymapFile("Linux", "Linux"));
+    ScratchFiles::WriteBytes(UserKeymaps().Append("broken.vmkxw").GetString(), "<keyMappings");
+    DiagnosticLines lines;
+    window.Init();
+    EXPECT_EQ((Texts{"Japanese keyboard (JIS)", "US keyboard (QWERTY)"}), window.keymapCombo.Texts());
+    EXPECT_EQ(Texts{}, window.log) << "the user is told nothing";
+    EXPECT_EQ(2u, lines.Get().size());
+    EXPECT_TRUE(lines.Has({UserKeymaps().Append("broken.vmkxw").GetString(), "[line "}));
+    EXPECT_TRUE(lines.Has({UserKeymaps().Append("linux.vmkxw").GetString(), "another platform"}));
 }
 
 TEST_F(PreferencesDlgTest, TheButtonsFollowTheKindOfKeymapSelected)
@@ -229,7 +244,10 @@ TEST_F(PreferencesDlgTest, WithoutAFreeNameDuplicatingFailsWithTheFileMessage)
     }
     window.Init();
     window.DuplicateKeymap();
-    EXPECT_EQ(Texts{"box 'Failed file operation.' buttons 0 alert 3 default -1"}, window.log);
+    // The message names the folder where no name was free.
+    EXPECT_EQ(Texts{"box 'Failed file operation.\nFilename: " + UserKeymaps().GetString() +
+                    "' buttons 0 alert 3 default -1"},
+              window.log);
     EXPECT_EQ(64u, UserFiles().size());
 }
 

@@ -38,13 +38,13 @@ struct LoadedCover {
         try {
             CoverDefParser parser(language);
             parser.Parse(ContentFiles::CoverFolder(folder).Append("CoverDef.xml").GetText());
-            def.reset(parser.DetachCoverDef());
+            def = parser.DetachCoverDef();
             if (def->GetCoverCount() != 1) {
                 failure = "expected one cover";
                 return;
             }
             window = def->GetCoverInfo(0)->GetMainWindowInfo();
-            if (withSkin) skin.reset(CoverSkinBuilder::Build(path, *window));
+            if (withSkin) skin = CoverSkinBuilder::Build(path, *window);
         } catch (Exception* e) {
             failure = ContentFiles::Describe(e);
         }

@@ -47,7 +47,7 @@ struct SkinParts {
 std::unique_ptr<ColorCodedSkin> MakeSkin(SkinParts& parts, int mapBitCount = 24, int pressedExtraWidth = 0,
                                          ColorCodedSkin* reuse = nullptr)
 {
-    CoverTest::BitmapStore* store = new CoverTest::BitmapStore;
+    std::unique_ptr<CoverTest::BitmapStore> store(new CoverTest::BitmapStore);
     // A plain 32-bit map is written the way paint programs do, fourth bytes 0.
     parts.map = store->Keep(MakeBitmap(
         100, 50,
@@ -63,21 +63,13 @@ std::unique_ptr<ColorCodedSkin> MakeSkin(SkinParts& parts, int mapBitCount = 24,
             MakeBitmap(width, 50, [state](int, int) { return ColorValue(state, 100, 100); })));
     }
     parts.font = store->Keep(MakeBitmap(40, 10, [](int x, int) { return ColorValue(x, 0, 0); }));
-    auto* states = new ColorCodedSkin::BitmapVector(parts.states);
-    auto* fonts = new ColorCodedSkin::BitmapVector{parts.font};
-    auto* colors = new ColorCodedSkin::ColorMap{
-        {itemColor, 0}, {ColorValue(200, 0, 0), 1}, {otherColor, 2}, {absentColor, 3}};
+    std::unique_ptr<ColorCodedSkin::BitmapVector> states(new ColorCodedSkin::BitmapVector(parts.states));
+    std::unique_ptr<ColorCodedSkin::BitmapVector> fonts(new ColorCodedSkin::BitmapVector{parts.font});
+    std::unique_ptr<ColorCodedSkin::ColorMap> colors(new ColorCodedSkin::ColorMap{
+        {itemColor, 0}, {ColorValue(200, 0, 0), 1}, {otherColor, 2}, {absentColor, 3}});
     std::unique_ptr<ColorCodedSkin> skin(reuse ? nullptr : new ColorCodedSkin);
     ColorCodedSkin* target = reuse ? reuse : skin.get();
-    try {
-        target->Init(store, parts.map, states, fonts, colors);
-    } catch (...) {
-        delete store;
-        delete states;
-        delete fonts;
-        delete colors;
-        throw;
-    }
+    target->Init(std::move(store), parts.map, std::move(states), std::move(fonts), std::move(colors));
     return skin;
 }
 

@@ -97,14 +97,14 @@ TEST(CoverSkinBuilderTest, BadImagesPassTheirExceptionOn)
     CoverTest::WriteTextFile(path, CoverTest::MinimalCoverDef());
     auto def = ParseFile(path);
     try {
-        delete CoverSkinBuilder::Build(folder, Main(*def));
+        CoverSkinBuilder::Build(folder, Main(*def));
         ADD_FAILURE() << "built without a background image";
     } catch (FileException* e) {
         e->Delete();
     }
     CoverTest::WriteBmp(CombinePath(folder, "bg.bmp"), 5, 3, flat);
     try {
-        delete CoverSkinBuilder::Build(folder, Main(*def));
+        CoverSkinBuilder::Build(folder, Main(*def));
         ADD_FAILURE() << "built with a background wider than the map";
     } catch (ColorCodedSkinExceptions::BadInitParams* e) {
         e->Delete();
@@ -136,7 +136,7 @@ TEST(CoverSkinBuilderTest, AnImageTheReaderCannotDrawIsRefusedAsAnUnsupportedBit
             CoverTest::WriteTextFile(path, CoverTest::MinimalCoverDef());
             auto def = ParseFile(path);
             try {
-                delete CoverSkinBuilder::Build(folder, Main(*def));
+                CoverSkinBuilder::Build(folder, Main(*def));
                 ADD_FAILURE() << "built";
             } catch (DIBFileLoaderExceptions::UnknownFileFormat* e) {
                 EXPECT_EQ(CombinePath(folder, image), e->GetFileName());

@@ -77,7 +77,7 @@ ParseOutcome ParseText(const std::string& xml, const std::string& languageCode =
     CoverDefParser parser(languageCode);
     try {
         parser.ParseBuffer(xml.data(), static_cast<unsigned>(xml.size()));
-        outcome.coverDef.reset(parser.DetachCoverDef());
+        outcome.coverDef = parser.DetachCoverDef();
     } catch (Exception* e) {
         outcome.kind = Classify(e);
         using namespace CoverDefParseExceptions;

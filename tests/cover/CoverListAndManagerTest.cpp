@@ -14,6 +14,7 @@
 #include "cover/CoverDef.h"
 #include "cover/CoverListManager.h"
 #include "cover/CoverManager.h"
+#include "support/DiagnosticLines.h"
 
 using CoverTest::MinimalCoverDef;
 
@@ -46,14 +47,19 @@ TEST(CoverListManagerTest, OnlySubfoldersWithAReadableDefinitionAreListed)
     std::string folder = CoverTest::MakeScratchFolder("cover-list");
     std::string good = WriteCover(folder, "a", TitledCover("Alpha"));
     CoverTest::MakeFolder(CombinePath(folder, "b"));
-    WriteCover(folder, "c", MinimalCoverDef("", "", "9.9"));
+    std::string unsupported = WriteCover(folder, "c", MinimalCoverDef("", "", "9.9"));
     CoverTest::WriteTextFile(CombinePath(folder, "d.xml"), TitledCover("File"));
     CoverTest::MakeFolder(CombinePath(CombinePath(folder, "e"), "CoverDef.xml"));
-    WriteCover(folder, "f", "<coverDef version=\"1.5\"><cover>");
+    std::string unclosed = WriteCover(folder, "f", "<coverDef version=\"1.5\"><cover>");
 
     CoverListManager list;
+    DiagnosticLines lines;
     list.Load(folder);
     ASSERT_EQ(1, list.GetCount());
+    // Left out of the list, each with what is wrong, for the maintainer.
+    EXPECT_EQ(2u, lines.Get().size());
+    EXPECT_TRUE(lines.Has({unsupported}));
+    EXPECT_TRUE(lines.Has({unclosed, "[line "}));
     EXPECT_EQ(good, list.GetItem(0)->GetPath());
     EXPECT_EQ("Alpha", list.GetItem(0)->GetTitle());
     EXPECT_EQ("About Alpha", list.GetItem(0)->GetDescription());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,9 @@ TEST(CoverModelTest, ValidationReportsTheFirstMissingPart)
         else if (step == 1)
             info.SetImagePath(CoverMainWindowInfo::BackgroundActiveSlot, "b");
         else if (step == 2)
-            info.SetDisplayInfo(new CoverDisplayInfo("d"));
+            info.SetDisplayInfo(std::make_unique<CoverDisplayInfo>("d"));
         else if (step == 3)
-            info.SetFontInfo(new CoverFontInfo);
+            info.SetFontInfo(std::make_unique<CoverFontInfo>());
     }
 }
 
@@ -87,11 +88,11 @@ TEST(CoverModelTest, IdentifiersResolveToTheFirstItemOfThatName)
     info.AddMapItem(ColorValue(1, 0, 0), "x");
     info.AddMapItem(ColorValue(2, 0, 0), "a");
     info.AddMapItem(ColorValue(3, 0, 0), "a");
-    info.SetButtonInfo(1, new CoverButtonInfo("a"));
-    info.SetButtonInfo(20, new CoverButtonInfo("a"));
-    info.SetButtonInfo(31, new CoverButtonInfo("a"));  // no such button; dropped
-    info.SetDisplayInfo(new CoverDisplayInfo("x"));
-    info.AddToolTipInfo(new CoverToolTipInfo("a", "tip"));
+    info.SetButtonInfo(1, std::make_unique<CoverButtonInfo>("a"));
+    info.SetButtonInfo(20, std::make_unique<CoverButtonInfo>("a"));
+    info.SetButtonInfo(31, std::make_unique<CoverButtonInfo>("a"));  // no such button; dropped
+    info.SetDisplayInfo(std::make_unique<CoverDisplayInfo>("x"));
+    info.AddToolTipInfo(std::make_unique<CoverToolTipInfo>("a", "tip"));
     info.SetTransparentRegionInfo("x", false, 4);
     info.ResolveIDs();
     EXPECT_EQ(1, info.GetButtonInfo(1)->GetMapIndex());
@@ -109,7 +110,7 @@ TEST(CoverModelTest, ATooltipAloneCanFailResolution)
 {
     CoverMainWindowInfo info;
     info.AddMapItem(ColorValue(1, 0, 0), "x");
-    info.AddToolTipInfo(new CoverToolTipInfo("y", "tip"));
+    info.AddToolTipInfo(std::make_unique<CoverToolTipInfo>("y", "tip"));
     try {
         info.ResolveIDs();
         ADD_FAILURE() << "resolved an unknown identifier";
@@ -131,7 +132,7 @@ TEST(CoverModelTest, CoversAndDefinitionsRequireTheirParts)
         e->Delete();
     }
     CoverInfo* cover = new CoverInfo;
-    coverDef.AddCoverInfo(cover);
+    coverDef.AddCoverInfo(std::unique_ptr<CoverInfo>(cover));
     coverDef.Validate();
     try {
         cover->Validate();
@@ -140,8 +141,8 @@ TEST(CoverModelTest, CoversAndDefinitionsRequireTheirParts)
         EXPECT_STREQ("The cover has no information about main window.", e->GetErrorMessage());
         e->Delete();
     }
-    cover->SetMainWindowInfo(new CoverMainWindowInfo);
-    cover->SetMainWindowInfo(new CoverMainWindowInfo);  // replaces, deleting the first
+    cover->SetMainWindowInfo(std::make_unique<CoverMainWindowInfo>());
+    cover->SetMainWindowInfo(std::make_unique<CoverMainWindowInfo>());  // replaces, deleting the first
     cover->Validate();
 }
 

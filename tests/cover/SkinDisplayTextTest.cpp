@@ -25,7 +25,7 @@ const ColorValue displayColor(0, 0, 200);
 // A 70 × 30 face whose display item covers x 10..60 and y 2..(2 + displayHeight − 1).
 std::unique_ptr<ColorCodedSkin> MakeDisplaySkin(int displayHeight)
 {
-    SingleStore* store = new SingleStore;
+    std::unique_ptr<SingleStore> store(new SingleStore);
     auto pixel = [displayHeight](int x, int y) {
         return (x >= 10 && x <= 60 && y >= 2 && y < 2 + displayHeight) ? displayColor : ColorValue(1, 1, 1);
     };
@@ -33,11 +33,12 @@ std::unique_ptr<ColorCodedSkin> MakeDisplaySkin(int displayHeight)
     store->bitmaps.push_back(CoverTest::MakeBitmap(70, 30, [](int, int) { return ColorValue(); }));
     store->bitmaps.push_back(CoverTest::MakeBitmap(160, 10, [](int, int) { return ColorValue(); }));
     DIBitmap* map = store->bitmaps[0].get();
-    auto* states = new ColorCodedSkin::BitmapVector(12, store->bitmaps[1].get());
-    auto* fonts = new ColorCodedSkin::BitmapVector{store->bitmaps[2].get()};
-    auto* colors = new ColorCodedSkin::ColorMap{{displayColor, 4}};
+    std::unique_ptr<ColorCodedSkin::BitmapVector> states(
+        new ColorCodedSkin::BitmapVector(12, store->bitmaps[1].get()));
+    std::unique_ptr<ColorCodedSkin::BitmapVector> fonts(new ColorCodedSkin::BitmapVector{store->bitmaps[2].get()});
+    std::unique_ptr<ColorCodedSkin::ColorMap> colors(new ColorCodedSkin::ColorMap{{displayColor, 4}});
     std::unique_ptr<ColorCodedSkin> skin(new ColorCodedSkin);
-    skin->Init(store, map, states, fonts, colors);
+    skin->Init(std::move(store), map, std::move(states), std::move(fonts), std::move(colors));
     return skin;
 }
 

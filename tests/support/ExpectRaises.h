@@ -14,11 +14,9 @@ std::string RaisedText(Action action)
 {
     try {
         action();
-    } catch (Exception* e) {
-        E* expected = dynamic_cast<E*>(e);
-        std::string text = expected ? "" : std::string("other exception ") + typeid(*e).name();
-        e->Delete();
-        return text;
+    } catch (Exception* raw) {
+        ExceptionHolder<> e(raw);
+        return dynamic_cast<E*>(raw) ? "" : std::string("other exception ") + typeid(*raw).name();
     }
     return "nothing raised";
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/DefaultUIControls.h"
@@ -105,8 +107,8 @@ TEST(DefaultUIControlsTest, TextsAreReadWholeHoweverLong)
     const std::string texts[] = {"", "OK", std::string(255, 'a'), std::string(256, 'b'), std::string(3000, 'c')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.size());
-        DefaultUICTextEdit edit(new FakeTextAdapter());
-        DefaultUICButton button(new FakeTextAdapter());
+        DefaultUICTextEdit edit(std::make_unique<FakeTextAdapter>());
+        DefaultUICButton button(std::make_unique<FakeTextAdapter>());
         edit.SetText(text.c_str());
         button.SetText(text.c_str());
         std::string read = "stale";
@@ -120,8 +122,9 @@ TEST(DefaultUIControlsTest, TextsAreReadWholeHoweverLong)
 
 TEST(DefaultUIControlsTest, ATextThatShrankWhileReadIsCutToWhatWasCopied)
 {
-    FakeTextAdapter* adapter = new FakeTextAdapter();
-    DefaultUICTextEdit edit(adapter);
+    auto owned = std::make_unique<FakeTextAdapter>();
+    FakeTextAdapter* adapter = owned.get();
+    DefaultUICTextEdit edit(std::move(owned));
     adapter->text = "Keymap name";
     adapter->shrinkTo = 4;
     std::string read;
@@ -131,8 +134,9 @@ TEST(DefaultUIControlsTest, ATextThatShrankWhileReadIsCutToWhatWasCopied)
 
 TEST(DefaultUIControlsTest, EditableIsTheOppositeOfReadOnly)
 {
-    FakeTextAdapter* adapter = new FakeTextAdapter();
-    DefaultUICTextEdit edit(adapter);
+    auto owned = std::make_unique<FakeTextAdapter>();
+    FakeTextAdapter* adapter = owned.get();
+    DefaultUICTextEdit edit(std::move(owned));
     for (bool editable : {false, true, false}) {
         edit.SetEditable(editable);
         EXPECT_EQ(!editable, adapter->readOnly);
@@ -146,8 +150,9 @@ TEST(DefaultUIControlsTest, EditableIsTheOppositeOfReadOnly)
 
 TEST(DefaultUIControlsTest, ListRowsCarryTheirDataAndMissingRowsReadEmpty)
 {
-    FakeListAdapter* adapter = new FakeListAdapter();
-    DefaultUICListBox list(adapter);
+    auto owned = std::make_unique<FakeListAdapter>();
+    FakeListAdapter* adapter = owned.get();
+    DefaultUICListBox list(std::move(owned));
     std::string longText(400, 'r');
     EXPECT_EQ(0, list.AddItem("first", 11));
     EXPECT_EQ(1, list.AddItem(longText.c_str(), 22));
@@ -181,7 +186,7 @@ TEST(DefaultUIControlsTest, ListRowsCarryTheirDataAndMissingRowsReadEmpty)
 
 TEST(DefaultUIControlsTest, TheKeyInputForwardsTheKey)
 {
-    DefaultUICKeyInput input(new FakeKeyAdapter());
+    DefaultUICKeyInput input(std::make_unique<FakeKeyAdapter>());
     input.SetKey(KeyEventParameter(0x74, 3));
     EXPECT_EQ(0x74, input.GetKey().GetCode());
     EXPECT_EQ(3, input.GetKey().GetModifiers());
@@ -191,8 +196,9 @@ TEST(DefaultUIControlsTest, TheKeyInputForwardsTheKey)
 template <class Control, class Adapter>
 std::vector<bool> Brackets(const std::vector<bool>& calls)
 {
-    Adapter* adapter = new Adapter();
-    Control control(adapter);
+    auto owned = std::make_unique<Adapter>();
+    Adapter* adapter = owned.get();
+    Control control(std::move(owned));
     std::vector<bool> open;
     for (bool call : calls) {
         control.SetProgrammaticChange(call);

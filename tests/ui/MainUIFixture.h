@@ -170,11 +170,7 @@ public:
     AppSettings& GetAppSettings() override { return settings; }
     CoverManager& GetCoverManager() override { return covers; }
     MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
-    void ReportException(Exception* exception) override
-    {
-        log.push_back("report exception");
-        exception->Delete();
-    }
+    void ReportException(ExceptionHolder<>) override { log.push_back("report exception"); }
     void ShowCoverBrowser(bool show) override
     {
         coverBrowserVisible = show;

@@ -1,6 +1,7 @@
 #include "MainUIFixture.h"
 
 #include "core/ComponentExceptions.h"
+#include "support/ExpectRaises.h"
 
 namespace mainuitest {
 namespace {
@@ -223,14 +224,14 @@ TEST_F(MainUIClipboardTest, WithoutAClipboardOrItsTextTheKeysChangeNothing)
     EXPECT_EQ("6.", Shown());
 }
 
-TEST_F(MainUIClipboardTest, AClipboardThatFailsIsReportedAndChangesNothing)
+TEST_F(MainUIClipboardTest, AClipboardThatFailsPassesOnAndChangesNothing)
 {
     ClickAll("btn6");
     clipboard.Hold("9");
     clipboard.fail = true;
-    EXPECT_FALSE(Press(kCopy));
-    EXPECT_FALSE(Press(kPaste));
-    EXPECT_EQ(Log({"report exception", "report exception"}), Take({"report", "clipboard"}));
+    EXPECT_RAISES(UIControllerExceptions::ClipboardFailed, Press(kCopy));
+    EXPECT_RAISES(UIControllerExceptions::ClipboardFailed, Press(kPaste));
+    EXPECT_EQ(Log(), Take({"report", "clipboard"}));
     EXPECT_EQ("6.", Shown());
     EXPECT_EQ("9", clipboard.text);
 }

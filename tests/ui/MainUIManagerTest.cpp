@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ButtonNumber.h"
+#include "support/ExpectRaises.h"
 #include "ui/ButtonUITask.h"
 
 #include "ui/UITask.h"
@@ -262,13 +263,13 @@ TEST_F(MainUITest, AnInactiveWindowIsRedrawnWithItsInactiveLooks)
     EXPECT_EQ("42.", Appearance().glyphs);
 }
 
-TEST_F(MainUITest, AFailureOnTheKeyRoadIsReportedAndTheKeyConsumed)
+TEST_F(MainUITest, AFailureOnTheKeyRoadPassesOnToTheMessageLoopsGuard)
 {
     keys.AddKey(1, KeyEventParameter('1', 0));
     controller.failRedraw = true;
     KeyEventParameter one('1', 0);
-    EXPECT_FALSE(manager->OnKeyDown(&one));
-    EXPECT_EQ(Log({"report exception"}), Take({"report"}));
+    EXPECT_RAISES(MemoryException, manager->OnKeyDown(&one));
+    EXPECT_EQ(Log(), Take({"report"})) << "reported once, by the guard of the road";
     controller.failRedraw = false;
     EXPECT_FALSE(manager->OnKeyDown(&one));
     EXPECT_EQ("1.", Shown());

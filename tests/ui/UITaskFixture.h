@@ -222,26 +222,26 @@ public:
     void Create() override {}
     void LoadCover() override
     {
-        FixtureStore* store = new FixtureStore();
+        std::unique_ptr<FixtureStore> store(new FixtureStore());
         DIBitmap* map = store->Keep(MakeBitmap(MapWidth, MapHeight, MapPixel, 0));
-        ColorCodedSkin::BitmapVector* stateBitmaps = new ColorCodedSkin::BitmapVector();
+        std::unique_ptr<ColorCodedSkin::BitmapVector> stateBitmaps(new ColorCodedSkin::BitmapVector());
         states.clear();
         for (int state = 0; state < 12; ++state) {
             DIBitmap* image = store->Keep(MakeBitmap(MapWidth, MapHeight, FlatPixel, state));
             stateBitmaps->push_back(image);
             states[image] = state;
         }
-        ColorCodedSkin::BitmapVector* fonts = new ColorCodedSkin::BitmapVector();
-        ColorCodedSkin::ColorMap* colors = new ColorCodedSkin::ColorMap();
+        std::unique_ptr<ColorCodedSkin::BitmapVector> fonts(new ColorCodedSkin::BitmapVector());
+        std::unique_ptr<ColorCodedSkin::ColorMap> colors(new ColorCodedSkin::ColorMap());
         (*colors)[BackgroundColor] = 0;
         (*colors)[Button1Color] = 1;
         (*colors)[Button2Color] = 2;
-        ColorCodedSkin* newSkin = new ColorCodedSkin();
-        newSkin->Init(store, map, stateBitmaps, fonts, colors);
-        ClearSkin();
-        skin = newSkin;
-        skinAppearance = new RecordingAppearance(log, states);
-        skin->SetAppearance(skinAppearance);
+        std::unique_ptr<ColorCodedSkin> newSkin(new ColorCodedSkin());
+        newSkin->Init(std::move(store), map, std::move(stateBitmaps), std::move(fonts), std::move(colors));
+        // Made here, since the recording controller makes none, and given back to it.
+        SkinAppearanceHolder appearance(new RecordingAppearance(log, states), SkinAppearanceDisposer{uiController});
+        newSkin->SetAppearance(appearance.get());
+        SetSkin(std::move(newSkin), std::move(appearance));
     }
     int GetButtonMapIndex(int buttonNumber) override
     {
@@ -267,7 +267,8 @@ public:
 
     ButtonUITask* PressButton(int buttonNumber, bool checked = false)
     {
-        ButtonUITask* task = new ButtonUITask();
+        std::unique_ptr<ButtonUITask> owned(new ButtonUITask());
+        ButtonUITask* task = owned.get();
         task->SetUIManager(this);
         task->SetEventHandler(this);
         if (checked) {
@@ -276,12 +277,13 @@ public:
             task->SetStates(0, 1, 2);
         }
         task->SetButton(buttonNumber);
-        AddTask(task);
+        AddTask(std::move(owned));
         return task;
     }
     MouseHoverUITask* Hover(int buttonNumber, int steps, bool checked = false)
     {
-        MouseHoverUITask* task = new MouseHoverUITask();
+        std::unique_ptr<MouseHoverUITask> owned(new MouseHoverUITask());
+        MouseHoverUITask* task = owned.get();
         task->SetUIManager(this);
         if (checked) {
             task->SetStates(5, 6, 10, 11);
@@ -289,14 +291,15 @@ public:
             task->SetStates(0, 1, 8, 9);
         }
         task->SetButton(buttonNumber, steps);
-        AddTask(task);
+        AddTask(std::move(owned));
         return task;
     }
     MovingUITask* Drag()
     {
-        MovingUITask* task = new MovingUITask();
+        std::unique_ptr<MovingUITask> owned(new MovingUITask());
+        MovingUITask* task = owned.get();
         task->SetUIManager(this);
-        AddTask(task);
+        AddTask(std::move(owned));
         return task;
     }
     int CountTasks(int type) const

@@ -55,9 +55,10 @@ class UITaskManagerTest : public testing::Test {
 protected:
     LoggingTask* Add(const std::string& name, int type = 2)
     {
-        LoggingTask* task = new LoggingTask(log, name, type);
-        manager.AddTask(task);
-        return task;
+        std::unique_ptr<LoggingTask> task(new LoggingTask(log, name, type));
+        LoggingTask* held = task.get();
+        manager.AddTask(std::move(task));
+        return held;
     }
     // The tasks of a kind held, in list order, read through FindTasks.
     std::vector<UITask*> Held(int type = 2)
@@ -245,8 +246,8 @@ TEST_F(UITaskManagerTest, DestructionDeletesTheTasksStillHeld)
     std::vector<std::string> ownLog;
     {
         UITaskManager local;
-        local.AddTask(new LoggingTask(ownLog, "a"));
-        local.AddTask(new LoggingTask(ownLog, "b"));
+        local.AddTask(std::unique_ptr<UITask>(new LoggingTask(ownLog, "a")));
+        local.AddTask(std::unique_ptr<UITask>(new LoggingTask(ownLog, "b")));
     }
     EXPECT_EQ(Log({"a:start", "b:start", "a:~", "b:~"}), ownLog);
 }

@@ -49,11 +49,11 @@ HWND FakeHandle(uintptr_t value)
     return reinterpret_cast<HWND>(value);
 }
 
-TEST(CTovWndMapTest, HandlesInOneBucketStayFoundWhileTheirNeighboursGo)
+TEST(CTovWndMapTest, HandlesStayFoundWhileTheirNeighboursGo)
 {
     CTovWndMap map;
     std::vector<std::unique_ptr<CTovWnd>> objects;
-    // 0x200 apart: the same bucket; 2 apart: neighbouring buckets.
+    // Handles 0x200 apart share their low bits, handles 2 apart are neighbours.
     std::vector<HWND> handles;
     for (uintptr_t i = 0; i < 5; ++i)
         handles.push_back(FakeHandle(0x10002 + i * 0x200));
@@ -63,10 +63,8 @@ TEST(CTovWndMapTest, HandlesInOneBucketStayFoundWhileTheirNeighboursGo)
         objects.emplace_back(new CTovWnd);
         ASSERT_TRUE(map.Add(handle, objects.back().get()));
     }
-    for (int i = 1; i < 5; ++i)
-        ASSERT_EQ(CTovWndMap::BucketOf(handles[0]), CTovWndMap::BucketOf(handles[i]));
 
-    // Middle, head (the newest) and tail (the oldest) of the shared chain.
+    // The middle, the newest and the oldest of those sharing their low bits.
     for (size_t gone : {size_t(2), size_t(4), size_t(0)}) {
         SCOPED_TRACE(gone);
         EXPECT_EQ(objects[gone].get(), map.Remove(handles[gone]));
@@ -79,6 +77,9 @@ TEST(CTovWndMapTest, HandlesInOneBucketStayFoundWhileTheirNeighboursGo)
         ASSERT_EQ(objects[i].get(), map.Find(handles[i])) << i;
     EXPECT_EQ(nullptr, map.Find(FakeHandle(0x10002 + 5 * 0x200)));
     EXPECT_EQ(nullptr, map.Find(nullptr));
+
+    ASSERT_TRUE(map.Add(handles[1], objects[3].get()));
+    EXPECT_EQ(objects[3].get(), map.Find(handles[1])) << "the newest binding is found";
 }
 
 TEST(CTovWndTest, WindowsAreBoundFromCreationToTheirLastMessage)

@@ -47,9 +47,9 @@ ColorValue MapPixel(int x, int y)
 // premultiplication shows; state 2 (pressed) is opaque orange.
 std::unique_ptr<ColorCodedSkin> MakeSkin()
 {
-    CoverTest::BitmapStore* store = new CoverTest::BitmapStore;
+    std::unique_ptr<CoverTest::BitmapStore> store(new CoverTest::BitmapStore);
     DIBitmap* map = store->Keep(CoverTest::MakeBitmap(W, H, MapPixel));
-    auto* states = new ColorCodedSkin::BitmapVector;
+    std::unique_ptr<ColorCodedSkin::BitmapVector> states(new ColorCodedSkin::BitmapVector);
     for (int state = 0; state < 12; ++state) {
         states->push_back(store->Keep(CoverTest::MakeBitmap(
             W, H,
@@ -60,10 +60,10 @@ std::unique_ptr<ColorCodedSkin> MakeSkin()
             },
             32)));
     }
-    auto* fonts = new ColorCodedSkin::BitmapVector{states->front()};
-    auto* colors = new ColorCodedSkin::ColorMap{{button, 0}, {cutOut, 1}};
+    std::unique_ptr<ColorCodedSkin::BitmapVector> fonts(new ColorCodedSkin::BitmapVector{states->front()});
+    std::unique_ptr<ColorCodedSkin::ColorMap> colors(new ColorCodedSkin::ColorMap{{button, 0}, {cutOut, 1}});
     std::unique_ptr<ColorCodedSkin> skin(new ColorCodedSkin);
-    skin->Init(store, map, states, fonts, colors);
+    skin->Init(std::move(store), map, std::move(states), std::move(fonts), std::move(colors));
     return skin;
 }
 

@@ -17,18 +17,19 @@ namespace {
 
 // Names the file the failure is about (a bitmap that does not load) or else the
 // definition, with the program's message on one line. Deletes e.
-void AddRefusal(CoverFindings& findings, const std::string& coverDefPath, const std::string& label, Exception* e)
+void AddRefusal(CoverFindings& findings, const std::string& coverDefPath, const std::string& label,
+                ExceptionHolder<> e)
 {
     std::string file = coverDefPath;
-    for (Exception* level = e; level; level = level->GetInnerException()) {
+    for (Exception* level = e.get(); level; level = level->GetInnerException()) {
         auto* fileError = dynamic_cast<FileException*>(level);
         if (fileError && *fileError->GetFileName()) {
             file = fileError->GetFileName();
             break;
         }
     }
-    std::string message = ProgramMessage(e);
-    e->Delete();
+    std::string message = ProgramMessage(e.get());
+    e.reset();
     // One line: the message's line breaks and the spaces around them become one space.
     std::string text;
     for (char c : message) {
@@ -54,9 +55,9 @@ CoverFindings Run(const std::string& coverDefPath, const std::string& languageCo
     try {
         CoverDefParser parser(languageCode);
         parser.Parse(coverDefPath.c_str());
-        def.reset(parser.DetachCoverDef());
+        def = parser.DetachCoverDef();
     } catch (Exception* e) {
-        AddRefusal(findings, coverDefPath, std::string(), e);
+        AddRefusal(findings, coverDefPath, std::string(), ExceptionHolder<>(e));
         return findings;
     }
     std::string folder = CoverFolder(coverDefPath);
@@ -71,7 +72,7 @@ CoverFindings Run(const std::string& coverDefPath, const std::string& languageCo
             std::unique_ptr<ColorCodedSkin> skin(CoverSkinBuilder::Build(folder, window));
             lint.CheckSkin(*skin);
         } catch (Exception* e) {
-            AddRefusal(findings, coverDefPath, label, e);
+            AddRefusal(findings, coverDefPath, label, ExceptionHolder<>(e));
         }
     }
     std::sort(findings.begin(), findings.end());

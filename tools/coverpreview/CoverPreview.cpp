@@ -78,7 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             try {
                 options.background = PreviewComposer::Background{false, CoverDefReader::ParseColor(color)};
             } catch (Exception* e) {
-                e->Delete();
+                ExceptionHolder<> ended(e);
                 std::fprintf(stderr, "coverpreview: the background \"%s\" is not a #RRGGBB color\n", color.c_str());
                 return false;
             }
@@ -233,8 +233,8 @@ int main(int argc, char** argv)
     try {
         return Run(options);
     } catch (Exception* e) {
-        Report(options.coverDefPath, e);
-        e->Delete();
+        ExceptionHolder<> failure(e);
+        Report(options.coverDefPath, failure.get());
         return 1;
     }
 }

@@ -1,5 +1,6 @@
 #include "HeadlessApp.h"
 
+#include <memory>
 #include <string>
 
 #include "core/ComponentExceptions.h"
@@ -51,7 +52,7 @@ void PrintMessage(std::FILE* out, const std::string& heading, const std::string&
 }  // namespace
 
 HeadlessApp::HeadlessApp(const Path& appFolder, const Path& userFolder, std::FILE* out)
-    : VemoraAppBase(new TextTableMessageProvider(JapaneseTexts())),
+    : VemoraAppBase(std::make_unique<TextTableMessageProvider>(JapaneseTexts())),
       appFolder(appFolder),
       userFolder(userFolder),
       out(out),

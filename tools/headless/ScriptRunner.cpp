@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "HeadlessApp.h"
 #include "PngFile.h"
@@ -184,7 +185,9 @@ bool ScriptRunner::Key(const std::vector<std::string>& words)
     }
     KeyEventParameter key(static_cast<int32_t>(code), modifiers);
     MainUIManager& manager = app.GetMainWindow()->GetManager();
-    if (manager.OnKeyDown(&key))
+    // As the program's message loop does: a key whose handling failed is shown and consumed.
+    if (CatchException([&] { return manager.OnKeyDown(&key); },
+                       [this](ExceptionHolder<> e) { app.ReportException(std::move(e)); }))
         std::fprintf(out, "key %s is bound to nothing\n", words[1].c_str());
     manager.OnKeyUp(&key);
     return true;
@@ -219,7 +222,7 @@ bool ScriptRunner::Menu(const std::vector<std::string>& words)
             try {
                 manager.DoCommand(command.id);
             } catch (Exception* e) {
-                app.ReportException(e);
+                app.ReportException(ExceptionHolder<>(e));
             }
             return true;
         }
@@ -240,7 +243,7 @@ bool ScriptRunner::ChangeCover(const std::vector<std::string>& words)
         app.GetCoverManager().Load(path.GetString(), static_cast<int>(coverNo));
         std::fprintf(out, "cover %s\n", app.GetCoverManager().GetCoverDefPath().c_str());
     } catch (Exception* e) {
-        app.ReportException(e);
+        app.ReportException(ExceptionHolder<>(e));
     }
     return true;
 }

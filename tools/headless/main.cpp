@@ -50,7 +50,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             try {
                 options.background = PreviewComposer::Background{false, CoverDefReader::ParseColor(argv[++i])};
             } catch (Exception* e) {
-                e->Delete();
+                ExceptionHolder<> ended(e);
                 std::fprintf(stderr, "vemora-headless: the background \"%s\" is not a #RRGGBB color\n", argv[i]);
                 return false;
             }
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     try {
         CreateFolderWithParents(options.outputFolder);
     } catch (Exception* e) {
-        e->Delete();
+        ExceptionHolder<> ended(e);
         std::fprintf(stderr, "vemora-headless: cannot make the folder %s\n", options.outputFolder.c_str());
         return 2;
     }

@@ -50,7 +50,7 @@ CoverFaceMap::CoverFaceMap(const std::string& coverDefPath) : window(nullptr), w
 {
     CoverDefParser parser;
     parser.Parse(coverDefPath.c_str());
-    coverDef.reset(parser.DetachCoverDef());
+    coverDef = parser.DetachCoverDef();
     window = coverDef->GetCoverInfo(0)->GetMainWindowInfo();
 
     const std::string folder = FolderOf(coverDefPath);
