@@ -1,5 +1,7 @@
 #include "cover/CoverListManager.h"
 
+#include <cstring>
+
 #include "core/Exception.h"
 #include "core/Path.h"
 #include "cover/CoverDef.h"
@@ -16,6 +18,7 @@ void CoverListManager::Clear()
     for (CoverListItem* item : items)
         delete item;
     items.clear();
+    programCount = 0;
 }
 
 const CoverListItem* CoverListManager::GetItem(int index) const
@@ -25,18 +28,39 @@ const CoverListItem* CoverListManager::GetItem(int index) const
     return items[index];
 }
 
+bool CoverListManager::IsWorkFolderName(const std::string& name)
+{
+    return name.compare(0, std::strlen(GetWorkFolderPrefix()), GetWorkFolderPrefix()) == 0;
+}
+
 void CoverListManager::Load(const std::string& folder)
 {
     Clear();
+    Append(folder, false);
+    programCount = GetCount();
+}
+
+void CoverListManager::Load(const std::string& folder, const std::string& userFolder)
+{
+    Load(folder);
+    if (!userFolder.empty())
+        Append(userFolder, true);
+}
+
+void CoverListManager::Append(const std::string& folder, bool userCovers)
+{
+    size_t first = items.size();
     std::vector<std::string> names;
     CoverFolderListing::ListSubfolders(folder, names);
     for (const std::string& name : names) {
+        if (userCovers && IsWorkFolderName(name))
+            continue;
         std::string path = CombinePath(CombinePath(folder, name), "CoverDef.xml");
         if (CoverFolderListing::IsExistingFile(path))
-            items.push_back(new CoverListItem(path));
+            items.push_back(new CoverListItem(path, userCovers));
     }
     CoverDefParser parser(languageCode);
-    for (size_t i = 0; i < items.size();) {
+    for (size_t i = first; i < items.size();) {
         try {
             parser.Parse(items[i]->GetPath().c_str());
             const CoverDef* coverDef = parser.GetCoverDef();
