@@ -17,6 +17,7 @@ VemoraAppBase* runningApp = nullptr;
 
 const char kMainWindowCategory[] = "MainWindow";
 const char kSettingsFileName[] = "Setting.xml";
+const char kUserCovers[] = "UserCovers";
 
 }  // namespace
 
@@ -146,7 +147,9 @@ void VemoraAppBase::LoadKeyMappings(const Path& file)
 void VemoraAppBase::LoadCoverDef(const Path& baseFolder, const Path& coverDef, int coverNo)
 {
     Path path;
-    ToAbsolutePath(path, baseFolder, coverDef);
+    ExpandVirtualPath(path, coverDef);
+    if (path.Compare(coverDef) == 0)
+        ToAbsolutePath(path, baseFolder, coverDef);
     LoadCoverUnrecorded(path.GetString(), coverNo);
 }
 
@@ -200,8 +203,11 @@ void VemoraAppBase::CoverDefChanged()
         return;
     // A cover that cannot be named relative to the base folder is refused: the
     // cover manager then brings the previous one back.
+    Path current(coverManager.GetCoverDefPath());
     Path relative;
-    ToRelativePath(relative, settings.GetBaseFolder(), Path(coverManager.GetCoverDefPath()));
+    MakeVirtualPath(relative, current, kUserCovers);
+    if (relative.IsEmpty())
+        ToRelativePath(relative, settings.GetBaseFolder(), current);
     settings.SetLastCoverDef(relative);
     settings.SetLastCoverNo(coverManager.GetCurrentCoverNo());
     SaveSettings();

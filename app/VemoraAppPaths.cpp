@@ -1,4 +1,4 @@
-// The application's folders: virtual folders in keymap paths, paths relative to
+// The application's folders: virtual folders in keymap and cover paths, paths relative to
 // the base folder, and the "languageFile" setting.
 #include <cstring>
 
@@ -11,6 +11,7 @@
 namespace {
 
 const char kLangFileFolder[] = "NLS";
+const char kUserCovers[] = "UserCovers";
 
 struct VirtualFolder {
     const char* name;
@@ -20,6 +21,7 @@ struct VirtualFolder {
 const VirtualFolder kVirtualFolders[] = {
     {"AppKeymaps", &VemoraAppBase::GetAppFolder, "Keymaps"},
     {"UserKeymaps", &VemoraAppBase::GetUserFolder, "UserKeymaps"},
+    {"UserCovers", &VemoraAppBase::GetUserFolder, "UserCovers"},
 };
 
 bool IsSeparator(char c)
@@ -101,6 +103,11 @@ void VemoraAppBase::MakeVirtualPath(Path& out, const Path& path, const char* nam
     }
     Path component("${" + virtualName + "}");
     out = relative.IsEmpty() ? component : component.Append(relative);
+}
+
+void VemoraAppBase::GetUserCoversFolder(Path& folder)
+{
+    ResolveVirtualPathName(folder, kUserCovers);
 }
 
 void VemoraAppBase::ToAbsolutePath(Path& out, const Path& base, const Path& path)

@@ -17,6 +17,10 @@ int CommandLineParam::Parse(int count, const char* const* words)
             languageFile = word;
             state = StateOption;
             break;
+        case StateInstallCover:
+            installCover = word;
+            state = StateOption;
+            break;
         default:
             if (word[0] == '-') {
                 const char* rest = word + 1;
@@ -24,6 +28,8 @@ int CommandLineParam::Parse(int count, const char* const* words)
                     state = StateSettingFile;
                 else if (std::strcmp(rest, "-language-file") == 0)
                     state = StateLanguageFile;
+                else if (std::strcmp(rest, "-install-cover") == 0)
+                    state = StateInstallCover;
                 else if (std::strcmp(rest, "-watch-cover") == 0)
                     watchCover = true;
             }

@@ -28,6 +28,8 @@ public:
     virtual void PathToLangFileSetting(Path& setting, const Path& packPath) = 0;
     virtual void LangFileSettingToPath(Path& packPath, const Path& setting) = 0;
 
+    // Where the user's installed covers live ("${UserCovers}").
+    virtual void GetUserCoversFolder(Path& folder) = 0;
     // "${AppKeymaps}" and "${UserKeymaps}" replaced by their folders.
     virtual void ExpandVirtualPath(Path& out, const Path& path) = 0;
     virtual bool CheckPlatform(const char* platform) = 0;
