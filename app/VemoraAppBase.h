@@ -122,6 +122,10 @@ public:
     // settings name it already. Failures pass on with the old cover in force.
     void ReloadCover();
 
+    // Installs a cover package or folder through the cover browser, which then
+    // shows it selected; the outcome is shown to the user.
+    virtual void InstallCover(const std::string& source) = 0;
+
     // Null unless the command line asked for the cover to be watched; the main
     // window's timer polls it.
     CoverWatch* GetCoverWatch() { return coverWatch.get(); }

@@ -47,6 +47,7 @@
 #define IDC_COVER_LIST 1002
 #define IDC_COVER_REFRESH 1003
 #define IDC_COVER_APPLY 1001
+#define IDC_COVER_REMOVE 1040
 
 /* About this cover. */
 #define IDC_COVER_NAME 1005

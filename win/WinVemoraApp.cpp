@@ -9,6 +9,7 @@
 #include "core/ResourceID.h"
 #include "settings/AppSettings.h"
 #include "settings/LangPackActivation.h"
+#include "ui/CoverBrowser.h"
 #include "win/CTovDlg.h"
 #include "win/WinClipboard.h"
 #include "win/WinDialogFactory.h"
@@ -96,6 +97,7 @@ WinVemoraApp::WinVemoraApp()
       savedCursor(nullptr),
       monitorInfo(WinMonitorAPI::System()),
       enablingInProgress(false),
+      installingCover(false),
       modalDepth(0),
       quitPending(false)
 {
@@ -424,6 +426,30 @@ bool WinVemoraApp::CreateCoverBrowser(const Path& coversFolder)
         return true;
     coverBrowser.reset();
     return false;
+}
+
+void WinVemoraApp::InstallCover(const std::string& source)
+{
+    pendingCovers.push_back(source);
+    if (installingCover)
+        return;
+    installingCover = true;
+    while (!pendingCovers.empty()) {
+        std::string next = pendingCovers.front();
+        pendingCovers.pop_front();
+        CoverBrowser* browser = dynamic_cast<CoverBrowser*>(coverBrowser.get());
+        if (!browser || !GetCoverBrowserHandle()) {
+            DoMessageBox(IDS_COVER_BROWSER_FAILED, kButtonsOK, kAlertError, kDefaultFirst);
+            continue;
+        }
+        try {
+            if (browser->InstallCover(next))
+                SetForegroundWindow(GetCoverBrowserHandle());
+        } catch (Exception* e) {
+            static_cast<MainUIHost&>(*this).ReportException(e);
+        }
+    }
+    installingCover = false;
 }
 
 void WinVemoraApp::BringMainWindowToFront()

@@ -229,4 +229,14 @@ TEST(AppStartUpTest, AUserCoverTheSettingsCannotReachGivesWayToTheDefaultOne)
     }
 }
 
+
+TEST(AppStartUpTest, ACoverToInstallIsHandedToThePlatformOnceTheWindowsAreThere)
+{
+    AppFolders folders("install-start");
+    WriteSettings(folders, "default");
+    TestApp app(folders.App(), folders.User());
+    ASSERT_TRUE(app.Start({"--install-cover", "C:\\Downloads\\neon.vmcover"}));
+    EXPECT_EQ((Log{"show main window", "install cover C:\\Downloads\\neon.vmcover"}), app.log);
+}
+
 }  // namespace
