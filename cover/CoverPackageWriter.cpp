@@ -51,7 +51,10 @@ public:
 private:
     void Add(const std::string& name, const unsigned char* data, unsigned size)
     {
+        // A fixed date, so the same folder always gives the same bytes.
         zip_fileinfo info = {};
+        info.tmz_date.tm_mday = 1;
+        info.tmz_date.tm_year = 1980;
         if (zipOpenNewFileInZip64(handle, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                   Z_BEST_COMPRESSION, 0) != ZIP_OK ||
             (size && zipWriteInFileInZip(handle, data, size) != ZIP_OK) || zipCloseFileInZip(handle) != ZIP_OK)
