@@ -16,11 +16,21 @@ release_overrides="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 # The files a release carries, relative to its folder, sorted: the program, the
 # English pack, every shipped cover and keymap, the read-me and the licences.
 release_files() {
-  { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt
+  { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt \
+      Licenses/zlib.txt Licenses/minizip.txt
     (cd "$top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
+package_class_key='HKCU\Software\Classes\Vemora.CoverPackage'
+package_opens() {
+  WINEDLLOVERRIDES=$release_overrides wine reg query "$package_class_key\shell\open\command" /ve 2>/dev/null |
+    tr -d '\r' | grep -qF 'Vemora.exe" --install-cover "%1"'
+}
+package_unregistered() {
+  ! WINEDLLOVERRIDES=$release_overrides wine reg query 'HKCU\Software\Classes\.vmcover' >/dev/null 2>&1 &&
+    ! WINEDLLOVERRIDES=$release_overrides wine reg query "$package_class_key" >/dev/null 2>&1
+}
 user_data() { find "$WINEPREFIX/drive_c/users" -path "*/Palvenor/Vemora/$1" 2>/dev/null | head -n 1; }
 
 scenario_release_zip() {
@@ -38,6 +48,8 @@ scenario_release_zip() {
   done < <(release_files)
   check "ReadMe.txt does not name version $release_version" grep -q "Vemora $release_version" "$dir/$release_name/ReadMe.txt"
   check "the zip's expat licence is not expat's" grep -q 'Permission is hereby granted' "$dir/$release_name/Licenses/expat.txt"
+  check "the zip's zlib licence is not zlib's" grep -q 'Jean-loup Gailly' "$dir/$release_name/Licenses/zlib.txt"
+  check "the zip's minizip licence is not minizip's" grep -q 'Gilles Vollant' "$dir/$release_name/Licenses/minizip.txt"
 }
 
 # The installed program with the user's own settings, where an installed copy keeps them.
@@ -62,6 +74,7 @@ scenario_release_install() {
   check "no Start-menu entry" test -f "$start_menu"
   check "the uninstaller is not registered" registered UninstallString 'Program Files\\Vemora\\Uninstall.exe'
   check "the registration lacks version $release_version" registered DisplayVersion "$release_version"
+  check ".vmcover files do not open with --install-cover" package_opens
 
   start_installed || return
   check "the installed program's title is \"$(field title "$(main_window)")\"" test "$(field title "$(main_window)")" = Vemora
@@ -81,6 +94,7 @@ scenario_release_install() {
   wait_until 30 test ! -e "$installed" || fail "the program folder is left: $(cd "$installed" 2>/dev/null && find . -type f | tr '\n' ' ')"
   wait_until 30 test ! -e "$start_menu" || fail "the Start-menu entry is left"
   wait_until 30 unregistered || fail "the uninstaller is still registered"
+  wait_until 30 package_unregistered || fail ".vmcover is still registered"
   check "the user's settings are gone or changed" cmp "$settings_file" "$dir/Setting-before.xml"
   check "the user's keymap is gone" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
 }
