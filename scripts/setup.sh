@@ -11,7 +11,7 @@ deps="$top/build/deps"
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
-  libbenchmark-dev libexpat1-dev zlib1g-dev libminizip-dev libpng-dev clang dpkg-dev locales)
+  libbenchmark-dev libexpat1-dev zlib1g-dev libminizip-dev libpng-dev libx11-dev clang dpkg-dev locales)
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
   xvfb xauth xdotool x11-apps x11-utils imagemagick nsis zip unzip)
 

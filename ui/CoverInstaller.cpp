@@ -117,14 +117,20 @@ std::string CoverInstaller::Install(const std::string& source)
 {
     std::string workFolder;
     std::string installed;
-    bool done = CatchDialogFailure(
+    ExceptionHolder<> failure;
+    CatchDialogFailure(
         [&] {
             installed = InstallChecked(source, workFolder);
             return true;
         },
-        [&](Exception* e) { ShowDialogFailure(host, &boxes, e, MessageBoxProvider::kAlertWarning); });
+        [&](Exception* e) { failure.reset(e); });
+    // Gone before the user reads why: nothing of a refused package stays.
     Discard(workFolder);
-    return done ? installed : std::string();
+    if (failure) {
+        ShowDialogFailure(host, &boxes, failure.release(), MessageBoxProvider::kAlertWarning);
+        return std::string();
+    }
+    return installed;
 }
 
 std::string CoverInstaller::InstallChecked(const std::string& source, std::string& workFolder)
@@ -155,7 +161,7 @@ std::string CoverInstaller::InstallChecked(const std::string& source, std::strin
     if (!CoverPackage::IsSafeName(name) || CoverListManager::IsWorkFolderName(name))
         throw new CoverPackageException(CoverPackageException::UnsafeName, name);
 
-    if (!AcceptFindings(CombinePath(workFolder, kCoverDefName), name))
+    if (!AcceptFindings(workFolder, name))
         return std::string();
 
     std::string target = CombinePath(folder.GetString(), name);
@@ -183,8 +189,9 @@ std::string CoverInstaller::InstallChecked(const std::string& source, std::strin
     return CombinePath(target, kCoverDefName);
 }
 
-bool CoverInstaller::AcceptFindings(const std::string& coverDef, const std::string& name)
+bool CoverInstaller::AcceptFindings(std::string& workFolder, const std::string& name)
 {
+    std::string coverDef = CombinePath(workFolder, kCoverDefName);
     std::string language;
     host.GetLanguageCode(language);
     CoverFindings findings = CoverCheck::Run(coverDef, language);
@@ -195,6 +202,8 @@ bool CoverInstaller::AcceptFindings(const std::string& coverDef, const std::stri
         (finding.severity == CoverFinding::Error ? errors : warnings) += line;
     }
     if (!errors.empty()) {
+        Discard(workFolder);
+        workFolder.clear();
         Tell(IDS_COVER_INSTALL_REFUSED, name, errors);
         return false;
     }

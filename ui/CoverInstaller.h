@@ -40,7 +40,9 @@ private:
     std::string InstallChecked(const std::string& source, std::string& workFolder);
     // A new, empty folder of the given kind ("install", "old", "remove") in folder.
     std::string MakeWorkFolder(const std::string& folder, const char* kind, bool create);
-    bool AcceptFindings(const std::string& coverDef, const std::string& name);
+    // Errors refuse the cover, the work folder going before the user is told;
+    // warnings are the user's choice.
+    bool AcceptFindings(std::string& workFolder, const std::string& name);
     bool Ask(int messageID, const std::string& name, const std::string& detail = std::string());
     void Tell(int messageID, const std::string& name, const std::string& detail = std::string());
     std::string Format(int messageID, const std::string& name, const std::string& detail);
