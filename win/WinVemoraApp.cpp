@@ -443,8 +443,12 @@ void WinVemoraApp::InstallCover(const std::string& source)
             continue;
         }
         try {
-            if (browser->InstallCover(next))
-                SetForegroundWindow(GetCoverBrowserHandle());
+            if (browser->InstallCover(next)) {
+                // Above the face, which may cover it, so the new row is seen.
+                HWND shown = GetCoverBrowserHandle();
+                SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                SetForegroundWindow(shown);
+            }
         } catch (Exception* e) {
             static_cast<MainUIHost&>(*this).ReportException(e);
         }
