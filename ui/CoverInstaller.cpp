@@ -49,6 +49,18 @@ void Discard(const std::string& folder)
     }
 }
 
+// Work folders of an install or removal that was cut off (the power went).
+void DiscardLeftovers(const std::string& folder)
+{
+    std::vector<FileSystem::FolderEntry> entries;
+    if (FileSystem::ListFolder(folder.c_str(), entries) != 0)
+        return;
+    for (const FileSystem::FolderEntry& entry : entries) {
+        if (CoverListManager::IsWorkFolderName(entry.name))
+            Discard(CombinePath(folder, entry.name));
+    }
+}
+
 bool IsInside(const std::string& path, const std::string& folder)
 {
     for (std::string parent = GetParentPath(path); !parent.empty(); parent = GetParentPath(parent)) {
@@ -152,6 +164,7 @@ std::string CoverInstaller::InstallChecked(const std::string& source, std::strin
     Path folder;
     host.GetUserCoversFolder(folder);
     CreateFolderWithParents(folder.GetString());
+    DiscardLeftovers(folder.GetString());
     workFolder = MakeWorkFolder(folder.GetString(), "install", true);
     CoverPackageFolderSink sink(workFolder);
     std::string packageFolder;

@@ -278,6 +278,18 @@ TEST_F(CoverInstallTest, AnInstalledPackageIsListedAfterTheProgramCoversSelected
     EXPECT_EQ("Neon", again.GetCoverManager().GetCoverDef()->GetTitle()) << "the choice survives a restart";
 }
 
+TEST_F(CoverInstallTest, WorkFoldersLeftByAnInstallThatWasCutOffAreNeitherListedNorKept)
+{
+    std::string left = UserCovers().Append("~vemora-install-7").GetString();
+    std::filesystem::create_directories(UserCovers().GetString());
+    std::filesystem::copy(folders.Cover("graphite").GetString(), left, std::filesystem::copy_options::recursive);
+    browser.RefreshCoverList();
+    EXPECT_EQ(programTitles, browser.rows) << "a half-made cover is listed";
+
+    ASSERT_TRUE(browser.InstallCover(Package(MakeCoverFolder("graphite", "neon", "Neon"))));
+    EXPECT_EQ((std::vector<std::string>{"neon"}), UserCoverNames());
+}
+
 TEST_F(CoverInstallTest, EachGroupOfTheListKeepsTheBrowsersOrder)
 {
     for (const char* name : {"a", "b"}) {
