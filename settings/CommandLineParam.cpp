@@ -2,6 +2,26 @@
 
 #include <cstring>
 
+namespace {
+
+// "Open with" in Explorer passes the file alone, without the option.
+bool NamesCoverPackage(const char* word)
+{
+    const char extension[] = ".vmcover";
+    size_t length = std::strlen(word);
+    size_t tail = sizeof extension - 1;
+    if (length <= tail)
+        return false;
+    for (size_t i = 0; i < tail; ++i) {
+        char c = word[length - tail + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int CommandLineParam::Parse(int count, const char* const* words)
 {
     int state = StateOption;
@@ -32,6 +52,8 @@ int CommandLineParam::Parse(int count, const char* const* words)
                     state = StateInstallCover;
                 else if (std::strcmp(rest, "-watch-cover") == 0)
                     watchCover = true;
+            } else if (NamesCoverPackage(word)) {
+                installCover = word;
             }
             break;
         }

@@ -23,7 +23,8 @@ public:
     const std::string& GetLanguageFile() const { return languageFile; }
     // "--watch-cover": for cover authors, who see their edits without a restart.
     bool ShouldWatchCover() const { return watchCover; }
-    // "--install-cover FILE": a cover package or cover folder to install.
+    // "--install-cover FILE": a cover package or cover folder to install; a
+    // word of its own that ends in ".vmcover" names one too.
     bool HasInstallCover() const { return !installCover.empty(); }
     const std::string& GetInstallCover() const { return installCover; }
 

@@ -55,6 +55,9 @@ TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
         {"a package whose name starts with a dash is still the value", {"--install-cover", "-f"},
          "", "", 0, false, "-f"},
         {"the install option with one dash is ignored", {"-install-cover", "x"}, "", "", 0},
+        {"a package named alone, as Open with passes it", {"C:\\Downloads\\Neon.VMCOVER"}, "", "", 0, false,
+         "C:\\Downloads\\Neon.VMCOVER"},
+        {"a word that only looks like the extension is stray", {".vmcover", "neon.vmcover.zip"}, "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
