@@ -11,6 +11,7 @@
 #include "core/UIMessageProvider.h"
 #include "settings/LangPack.h"
 #include "settings/UserLanguage.h"
+#include "settings/VirtualFolder.h"
 
 namespace {
 
@@ -148,7 +149,9 @@ void VemoraAppBase::LoadKeyMappings(const Path& file)
 void VemoraAppBase::LoadCoverDef(const Path& baseFolder, const Path& coverDef, int coverNo)
 {
     Path path;
-    ToAbsolutePath(path, baseFolder, coverDef);
+    ExpandVirtualPath(path, coverDef);
+    if (path.Compare(coverDef) == 0)
+        ToAbsolutePath(path, baseFolder, coverDef);
     LoadCoverUnrecorded(path.GetString(), coverNo);
 }
 
@@ -203,8 +206,11 @@ void VemoraAppBase::CoverDefChanged()
         return;
     // A cover that cannot be named relative to the base folder is refused: the
     // cover manager then brings the previous one back.
+    Path current(coverManager.GetCoverDefPath());
     Path relative;
-    ToRelativePath(relative, settings.GetBaseFolder(), Path(coverManager.GetCoverDefPath()));
+    MakeVirtualPath(relative, current, VirtualFolder::UserCovers);
+    if (relative.IsEmpty())
+        ToRelativePath(relative, settings.GetBaseFolder(), current);
     settings.SetLastCoverDef(relative);
     settings.SetLastCoverNo(coverManager.GetCurrentCoverNo());
     SaveSettings();

@@ -66,7 +66,9 @@ public:
     bool IsTranslucentWindowSupported() override { return true; }
     uint32_t GetSecondsSince1970() override;
 
-    // "AppKeymaps" and "UserKeymaps", exactly; any other name throws
+    // "UserCovers" in the per-user folder, where installed covers go.
+    void GetUserCoversFolder(Path& folder) override;
+    // "AppKeymaps", "UserKeymaps" and "UserCovers", exactly; any other name throws
     // PathExceptions::VirtualPathNameNotInterpreted.
     virtual void ResolveVirtualPathName(Path& folder, const std::string& name);
     // The folder of the program file.
@@ -81,7 +83,8 @@ public:
     virtual void ToRelativePath(Path& out, const Path& base, const Path& path);
 
     // The cover manager tells the application so that the settings name the
-    // cover in use; a failure to save is shown and otherwise ignored.
+    // cover in use (a user cover through "${UserCovers}"); a failure to save is
+    // shown and otherwise ignored.
     void CoverDefChanged() override;
     void CurrentCoverChanged() override;
 
@@ -100,8 +103,9 @@ public:
     void LoadSettings(const Path& file);
     // Adds the names of the key-name file; failures pass on.
     void LoadKeyNames(const Path& file);
-    // Makes cover coverNo of the definition (relative to baseFolder) current
-    // without recording it in the settings; failures pass on.
+    // Makes cover coverNo of the definition (relative to baseFolder, or under
+    // "${UserCovers}") current without recording it in the settings; failures
+    // pass on, among them a virtual path that climbs out of its folder.
     void LoadCoverDef(const Path& baseFolder, const Path& coverDef, int coverNo);
     // Switches to the default cover and records it; false when the settings
     // name it already or it cannot be loaded.
@@ -109,6 +113,10 @@ public:
     // Loads the cover in use again from its files, keeping its number; the
     // settings name it already. Failures pass on with the old cover in force.
     void ReloadCover();
+
+    // Installs a cover package or folder through the cover browser, which then
+    // shows it selected; the outcome is shown to the user.
+    virtual void InstallCover(const std::string& source) = 0;
 
     // Null unless the command line asked for the cover to be watched; the main
     // window's timer polls it.

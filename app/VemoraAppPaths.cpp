@@ -1,4 +1,4 @@
-// The application's folders: virtual folders in keymap paths, paths relative to
+// The application's folders: virtual folders in keymap and cover paths, paths relative to
 // the base folder, and the "languageFile" setting.
 #include <cstring>
 
@@ -21,6 +21,7 @@ struct VirtualFolderRow {
 const VirtualFolderRow kVirtualFolders[] = {
     {VirtualFolder::AppKeymaps, &VemoraAppBase::GetAppFolder, "Keymaps"},
     {VirtualFolder::UserKeymaps, &VemoraAppBase::GetUserFolder, "UserKeymaps"},
+    {VirtualFolder::UserCovers, &VemoraAppBase::GetUserFolder, "UserCovers"},
 };
 
 bool IsSeparator(char c)
@@ -104,6 +105,11 @@ void VemoraAppBase::MakeVirtualPath(Path& out, const Path& path, const char* nam
     }
     Path component(VirtualFolder::Component(virtualName.c_str()));
     out = relative.IsEmpty() ? component : component.Append(relative);
+}
+
+void VemoraAppBase::GetUserCoversFolder(Path& folder)
+{
+    ResolveVirtualPathName(folder, VirtualFolder::UserCovers);
 }
 
 void VemoraAppBase::ToAbsolutePath(Path& out, const Path& base, const Path& path)

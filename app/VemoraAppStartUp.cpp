@@ -94,6 +94,8 @@ bool VemoraAppBase::StartUp(int argumentCount, const char* const* arguments)
     if (commandLineParam.ShouldWatchCover())
         coverWatch.reset(new CoverWatch(*this));
     BringMainWindowToFront();
+    if (commandLineParam.HasInstallCover())
+        InstallCover(commandLineParam.GetInstallCover());
     return true;
 }
 

@@ -1,5 +1,6 @@
-# expat and GoogleTest. The native build uses the system's packages; the Windows
-# build compiles both from the Debian sources that scripts/setup.sh unpacks.
+# expat, zlib with minizip, and GoogleTest. The native build uses the system's
+# packages; the Windows build compiles them from the Debian sources that
+# scripts/setup.sh unpacks.
 
 if(CMAKE_CROSSCOMPILING)
   set(VEMORA_EXPAT_SOURCE "${PROJECT_SOURCE_DIR}/build/deps/expat-src/expat" CACHE PATH "expat source tree")
@@ -29,6 +30,34 @@ else()
   find_package(EXPAT REQUIRED)
   add_library(vemora_expat INTERFACE)
   target_link_libraries(vemora_expat INTERFACE EXPAT::EXPAT)
+endif()
+
+# zlib and minizip read and write the cover packages (zip archives).
+if(CMAKE_CROSSCOMPILING)
+  set(VEMORA_ZLIB_SOURCE "${PROJECT_SOURCE_DIR}/build/deps/zlib-src" CACHE PATH "zlib source tree")
+  set(VEMORA_MINIZIP_SOURCE "${PROJECT_SOURCE_DIR}/build/deps/minizip-src" CACHE PATH "minizip source tree")
+  foreach(required "${VEMORA_ZLIB_SOURCE}/inflate.c" "${VEMORA_MINIZIP_SOURCE}/unzip.c")
+    if(NOT EXISTS "${required}")
+      message(FATAL_ERROR "${required} not found; run scripts/setup.sh")
+    endif()
+  endforeach()
+  set(zlib_files adler32.c compress.c crc32.c deflate.c infback.c inffast.c inflate.c inftrees.c trees.c
+                 uncompr.c zutil.c)
+  list(TRANSFORM zlib_files PREPEND "${VEMORA_ZLIB_SOURCE}/")
+  # Only the archive parts of minizip: its file access goes through callbacks
+  # of the program, so neither its stdio nor its Win32 file layer is used.
+  add_library(vemora_zlib_minizip STATIC ${zlib_files} "${VEMORA_MINIZIP_SOURCE}/ioapi.c"
+              "${VEMORA_MINIZIP_SOURCE}/unzip.c" "${VEMORA_MINIZIP_SOURCE}/zip.c")
+  target_include_directories(vemora_zlib_minizip SYSTEM PUBLIC "${VEMORA_ZLIB_SOURCE}" "${VEMORA_MINIZIP_SOURCE}")
+  target_compile_options(vemora_zlib_minizip PRIVATE -w)
+  add_library(vemora_minizip INTERFACE)
+  target_link_libraries(vemora_minizip INTERFACE vemora_zlib_minizip)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+  find_package(ZLIB REQUIRED)
+  add_library(vemora_minizip INTERFACE)
+  target_link_libraries(vemora_minizip INTERFACE PkgConfig::MINIZIP ZLIB::ZLIB)
 endif()
 
 if(VEMORA_TESTS)

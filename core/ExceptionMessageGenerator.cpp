@@ -4,6 +4,7 @@
 
 #include "core/ComponentExceptions.h"
 #include "core/CoverDefException.h"
+#include "core/CoverPackageException.h"
 #include "core/FileException.h"
 #include "core/MessageBoxProvider.h"
 #include "core/PathException.h"
@@ -155,6 +156,35 @@ const DetailRule pathDetails[] = {
     {Is<PathException>, IDS_PATH_ERROR, {}},
 };
 
+template <CoverPackageException::Reason R>
+bool IsPackageRefusal(const Exception* e)
+{
+    const CoverPackageException* x = dynamic_cast<const CoverPackageException*>(e);
+    return x && x->GetReason() == R;
+}
+
+using Package = CoverPackageException;
+const ArgumentOf EntryName = Argument<&Package::GetEntryName>;
+
+const DetailRule packageDetails[] = {
+    {IsPackageRefusal<Package::Damaged>, IDS_PACKAGE_DAMAGED, {}},
+    {IsPackageRefusal<Package::ArchiveTooLarge>, IDS_PACKAGE_ARCHIVE_TOO_LARGE, {}},
+    {IsPackageRefusal<Package::TooManyEntries>, IDS_PACKAGE_TOO_MANY_ENTRIES, {}},
+    {IsPackageRefusal<Package::TotalTooLarge>, IDS_PACKAGE_TOTAL_TOO_LARGE, {}},
+    {IsPackageRefusal<Package::EntryTooLarge>, IDS_PACKAGE_ENTRY_TOO_LARGE, {EntryName}},
+    {IsPackageRefusal<Package::RatioTooHigh>, IDS_PACKAGE_RATIO_TOO_HIGH, {}},
+    {IsPackageRefusal<Package::SizeMismatch>, IDS_PACKAGE_SIZE_MISMATCH, {EntryName}},
+    {IsPackageRefusal<Package::UnsafeName>, IDS_PACKAGE_UNSAFE_NAME, {EntryName}},
+    {IsPackageRefusal<Package::DeviceName>, IDS_PACKAGE_DEVICE_NAME, {EntryName}},
+    {IsPackageRefusal<Package::CaseConflict>, IDS_PACKAGE_CASE_CONFLICT, {EntryName}},
+    {IsPackageRefusal<Package::DuplicateName>, IDS_PACKAGE_DUPLICATE_NAME, {EntryName}},
+    {IsPackageRefusal<Package::NotRegularFile>, IDS_PACKAGE_NOT_REGULAR, {EntryName}},
+    {IsPackageRefusal<Package::Encrypted>, IDS_PACKAGE_ENCRYPTED, {EntryName}},
+    {IsPackageRefusal<Package::UnsupportedMethod>, IDS_PACKAGE_UNSUPPORTED_METHOD, {EntryName}},
+    {IsPackageRefusal<Package::WrongFileType>, IDS_PACKAGE_WRONG_TYPE, {EntryName}},
+    {IsPackageRefusal<Package::NoCover>, IDS_PACKAGE_NO_COVER, {}},
+};
+
 // Tried in this order after the lack of memory; the first matching family
 // makes the text. Classes of no family get the general text.
 const FamilyRule families[] = {
@@ -165,6 +195,7 @@ const FamilyRule families[] = {
     {Is<UIControllerException>, 0, Rows(uiDetails), nullptr},
     {Is<ColorCodedSkinException>, 0, Rows(skinDetails), nullptr},
     {Is<PathException>, 0, Rows(pathDetails), nullptr},
+    {Is<CoverPackageException>, IDS_PACKAGE_ERROR, Rows(packageDetails), nullptr},
 };
 
 // Shown when not even the general text can be loaded.

@@ -4,6 +4,8 @@
 // (GetLastError() on Windows, errno on POSIX) and never throws; the callers turn
 // codes into exceptions, so every exception carries the name the caller chooses.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/WinFile.h"
 
@@ -28,5 +30,22 @@ unsigned long ReplaceFilePath(const char* source, const char* target);
 // Fails when nothing is at path; otherwise tells whether it is a folder.
 unsigned long QueryPathKind(const char* path, bool& isFolder);
 unsigned long MakeFolder(const char* path);
+// Removes an empty folder, or a link to a folder without touching its target.
+unsigned long RemoveFolderPath(const char* path);
+// Moves a file or folder to a new name on the same volume; fails when the new
+// name is taken.
+unsigned long RenamePath(const char* source, const char* target);
+
+// One name in a folder. A link (or a reparse point) is neither a file nor a
+// folder, so nothing that walks a tree ever follows one.
+struct FolderEntry {
+    enum Kind { File, Folder, Other };
+    std::string name;
+    Kind kind;
+};
+// What is at the path itself: a link is Other, never what it points to.
+unsigned long QueryEntryKind(const char* path, FolderEntry::Kind& kind);
+// The entries of a folder without "." and "..", in the order the system lists them.
+unsigned long ListFolder(const char* path, std::vector<FolderEntry>& entries);
 
 }  // namespace FileSystem

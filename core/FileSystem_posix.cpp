@@ -1,5 +1,6 @@
 #include "core/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -227,6 +228,60 @@ unsigned long MakeFolder(const char* path)
 {
     if (::mkdir(path, 0777) != 0)
         return static_cast<unsigned long>(errno);
+    return 0;
+}
+
+unsigned long RemoveFolderPath(const char* path)
+{
+    struct stat info;
+    if (::lstat(path, &info) != 0)
+        return static_cast<unsigned long>(errno);
+    int result = S_ISLNK(info.st_mode) ? ::unlink(path) : ::rmdir(path);
+    return result != 0 ? static_cast<unsigned long>(errno) : 0;
+}
+
+unsigned long RenamePath(const char* source, const char* target)
+{
+    // rename() would replace an empty folder or a file at target; Windows refuses.
+    struct stat info;
+    if (::lstat(target, &info) == 0)
+        return EEXIST;
+    if (::rename(source, target) != 0)
+        return static_cast<unsigned long>(errno);
+    return 0;
+}
+
+unsigned long QueryEntryKind(const char* path, FolderEntry::Kind& kind)
+{
+    struct stat info;
+    if (::lstat(path, &info) != 0)
+        return static_cast<unsigned long>(errno);
+    kind = S_ISREG(info.st_mode) ? FolderEntry::File : S_ISDIR(info.st_mode) ? FolderEntry::Folder : FolderEntry::Other;
+    return 0;
+}
+
+unsigned long ListFolder(const char* path, std::vector<FolderEntry>& entries)
+{
+    entries.clear();
+    DIR* directory = ::opendir(path);
+    if (!directory)
+        return static_cast<unsigned long>(errno);
+    std::string folder = path;
+    while (dirent* entry = ::readdir(directory)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info;
+        FolderEntry::Kind kind = FolderEntry::Other;
+        if (::lstat(CombinePath(folder, name).c_str(), &info) == 0) {
+            if (S_ISREG(info.st_mode))
+                kind = FolderEntry::File;
+            else if (S_ISDIR(info.st_mode))
+                kind = FolderEntry::Folder;
+        }
+        entries.push_back(FolderEntry{name, kind});
+    }
+    ::closedir(directory);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/Path.h"
+
 namespace FileSystem {
 
 namespace {
@@ -127,6 +129,55 @@ unsigned long QueryPathKind(const char* path, bool& isFolder)
 unsigned long MakeFolder(const char* path)
 {
     return CreateDirectoryA(path, nullptr) ? 0 : LastError();
+}
+
+unsigned long RemoveFolderPath(const char* path)
+{
+    // A junction or folder link goes like an empty folder; its target stays.
+    return RemoveDirectoryA(path) ? 0 : LastError();
+}
+
+unsigned long RenamePath(const char* source, const char* target)
+{
+    return MoveFileExA(source, target, MOVEFILE_WRITE_THROUGH) ? 0 : LastError();
+}
+
+unsigned long QueryEntryKind(const char* path, FolderEntry::Kind& kind)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return LastError();
+    if (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+        kind = FolderEntry::Other;
+    else
+        kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderEntry::Folder : FolderEntry::File;
+    return 0;
+}
+
+unsigned long ListFolder(const char* path, std::vector<FolderEntry>& entries)
+{
+    entries.clear();
+    std::string pattern = CombinePath(path, "*");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        unsigned long error = LastError();
+        return error == ERROR_FILE_NOT_FOUND ? 0 : error;
+    }
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry::Kind kind = FolderEntry::File;
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+            kind = FolderEntry::Other;
+        else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            kind = FolderEntry::Folder;
+        entries.push_back(FolderEntry{name, kind});
+    } while (FindNextFileA(search, &found));
+    unsigned long error = LastError();
+    FindClose(search);
+    return error == ERROR_NO_MORE_FILES ? 0 : error;
 }
 
 }  // namespace FileSystem

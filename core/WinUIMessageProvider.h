@@ -2,7 +2,8 @@
 // The user-interface texts of the current language module's string table, in
 // the system's ANSI code page. Windows only (the POSIX build uses a
 // TextTableMessageProvider). Which module is current is asked anew for every
-// text, so switching language packs needs nothing here.
+// text, so switching language packs needs nothing here. A text the pack lacks
+// (a pack of an earlier release) is the English one compiled into the program.
 #include "core/UIMessageProvider.h"
 
 // Names the module whose string resources are current: the loaded language

@@ -6,6 +6,8 @@
 #include <new>
 
 #include "core/Exception.h"
+#include "core/TextEncoding.h"
+#include "core/TextTable.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ void WinUIMessageProvider::LoadMessageText(int messageID, std::string& text)
     }
     try {
         text.assign(buffer ? buffer.get() : "", static_cast<size_t>(length));
+        // A pack made for an earlier release lacks the texts added since; they
+        // are shown in English rather than not at all.
+        if (text.empty() && language) {
+            if (const char* english = EnglishTexts().Find(messageID))
+                UTF8ToMultiByteString(text, english);
+        }
     } catch (const std::bad_alloc&) {
         throw MemoryException::GetInstance();
     }

@@ -2,8 +2,9 @@
 # whose one folder NAME holds the program folder, the read-me and the licences,
 # and NAME-setup.exe, the NSIS installer of the same files.
 # Run by the target release with -DNAME -DPRODUCT -DVERSION -DVENDOR -DCOPYRIGHT
-# -DDIST -DOUT -DREADME -DEXPAT_LICENSE -DRUNTIME_LICENSE -DNSIS_SCRIPT -DICON
-# -DPICTURES (the installer's pictures) -DCOMPRESSOR -DZIP -DMAKENSIS -DSTRIP.
+# -DDIST -DOUT -DREADME -DEXPAT_LICENSE -DZLIB_LICENSE -DMINIZIP_LICENSE
+# -DRUNTIME_LICENSE -DNSIS_SCRIPT -DICON -DPICTURES (the installer's pictures)
+# -DCOMPRESSOR -DZIP -DMAKENSIS -DSTRIP.
 cmake_minimum_required(VERSION 3.20)
 
 foreach(tool ZIP MAKENSIS)
@@ -13,7 +14,8 @@ foreach(tool ZIP MAKENSIS)
 endforeach()
 set(header ${PICTURES}/InstallerHeader.bmp)
 set(welcome ${PICTURES}/InstallerWelcome.bmp)
-foreach(file ${DIST}/Vemora.exe ${README} ${EXPAT_LICENSE} ${RUNTIME_LICENSE} ${ICON} ${header} ${welcome})
+foreach(file ${DIST}/Vemora.exe ${README} ${EXPAT_LICENSE} ${ZLIB_LICENSE} ${MINIZIP_LICENSE} ${RUNTIME_LICENSE}
+        ${ICON} ${header} ${welcome})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing")
   endif()
@@ -35,6 +37,8 @@ file(COPY ${DIST}/ DESTINATION ${stage})
 execute_process(COMMAND ${STRIP} --strip-debug ${stage}/Vemora.exe COMMAND_ERROR_IS_FATAL ANY)
 copy_text(${README} ${stage}/ReadMe.txt)
 copy_text(${EXPAT_LICENSE} ${stage}/Licenses/expat.txt)
+copy_text(${ZLIB_LICENSE} ${stage}/Licenses/zlib.txt)
+copy_text(${MINIZIP_LICENSE} ${stage}/Licenses/minizip.txt)
 copy_text(${RUNTIME_LICENSE} ${stage}/Licenses/mingw-w64-runtime.txt)
 
 set(zip ${OUT}/${NAME}-win32.zip)

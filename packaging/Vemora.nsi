@@ -8,6 +8,10 @@ SetCompressor /SOLID ${COMPRESSOR}
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define PRODUCT_KEY "Software\${VENDOR}\${PRODUCT}"
+; Opening a cover package installs it: the extension is the installing user's,
+; so a user without administrator rights can open one downloaded file.
+!define PACKAGE_CLASS "${PRODUCT}.CoverPackage"
+!define CLASSES_KEY "Software\Classes"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -60,10 +64,18 @@ Section "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+  WriteRegStr HKCU "${CLASSES_KEY}\.vmcover" "" "${PACKAGE_CLASS}"
+  WriteRegStr HKCU "${CLASSES_KEY}\${PACKAGE_CLASS}" "" "Vemora cover package"
+  WriteRegStr HKCU "${CLASSES_KEY}\${PACKAGE_CLASS}\DefaultIcon" "" '"$INSTDIR\Vemora.exe",0'
+  WriteRegStr HKCU "${CLASSES_KEY}\${PACKAGE_CLASS}\shell\open\command" "" '"$INSTDIR\Vemora.exe" --install-cover "%1"'
+  ; SHCNE_ASSOCCHANGED, so Explorer shows the icon at once.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
-; Only what the installer put there goes: the settings and user keymaps in the
-; user's application-data folder stay, and so does anything else in the folder.
+; Only what the installer put there goes: the settings, user keymaps and user
+; covers in the user's application-data folder stay, and so does anything else
+; in the folder.
 Section "Uninstall"
   SetShellVarContext all
 !include "${UNINSTALL_FILES}"
@@ -73,4 +85,10 @@ Section "Uninstall"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   DeleteRegKey HKLM "${PRODUCT_KEY}"
   DeleteRegKey /ifempty HKLM "Software\${VENDOR}"
+  ; The extension goes only while it is still Vemora's.
+  ReadRegStr $0 HKCU "${CLASSES_KEY}\.vmcover" ""
+  StrCmp $0 "${PACKAGE_CLASS}" 0 +2
+    DeleteRegKey HKCU "${CLASSES_KEY}\.vmcover"
+  DeleteRegKey HKCU "${CLASSES_KEY}\${PACKAGE_CLASS}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

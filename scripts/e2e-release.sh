@@ -20,11 +20,21 @@ release_overrides="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 # The files a release carries, relative to its folder, sorted: the program, the
 # English pack, every shipped cover and keymap, the read-me and the licences.
 release_files() {
-  { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt
+  { printf '%s\n' Vemora.exe NLS/enAM.vmlw ReadMe.txt Licenses/expat.txt Licenses/mingw-w64-runtime.txt \
+      Licenses/zlib.txt Licenses/minizip.txt
     (cd "$vemora_top" && git ls-files Covers Keymaps); } | LC_ALL=C sort
 }
 registered() { WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 unregistered() { ! WINEDLLOVERRIDES=$release_overrides wine reg query "$uninstall_key" >/dev/null 2>&1; }
+package_class_key='HKCU\Software\Classes\Vemora.CoverPackage'
+package_opens() {
+  WINEDLLOVERRIDES=$release_overrides wine reg query "$package_class_key\shell\open\command" /ve 2>/dev/null |
+    tr -d '\r' | grep -qF 'Vemora.exe" --install-cover "%1"'
+}
+package_unregistered() {
+  ! WINEDLLOVERRIDES=$release_overrides wine reg query 'HKCU\Software\Classes\.vmcover' >/dev/null 2>&1 &&
+    ! WINEDLLOVERRIDES=$release_overrides wine reg query "$package_class_key" >/dev/null 2>&1
+}
 user_data() { find "$WINEPREFIX/drive_c/users" -path "*/$vendor/Vemora/$1" 2>/dev/null | head -n 1; }
 
 scenario_release_zip() {
@@ -43,6 +53,8 @@ scenario_release_zip() {
   check "ReadMe.txt names version $release_version" grep -q "Vemora $release_version" "$dir/$release_name/ReadMe.txt"
   check "ReadMe.txt carries the line \"$release_copyright\"" grep -qxF "$release_copyright"$'\r' "$dir/$release_name/ReadMe.txt"
   check "the zip's expat licence is expat's" grep -q 'Permission is hereby granted' "$dir/$release_name/Licenses/expat.txt"
+  check "the zip's zlib licence is zlib's" grep -q 'Jean-loup Gailly' "$dir/$release_name/Licenses/zlib.txt"
+  check "the zip's minizip licence is minizip's" grep -q 'Gilles Vollant' "$dir/$release_name/Licenses/minizip.txt"
 }
 
 # The installed program with the user's own settings, where an installed copy keeps them.
@@ -68,6 +80,7 @@ scenario_release_install() {
   check "the uninstaller is registered" registered UninstallString 'Program Files\\Vemora\\Uninstall.exe'
   check "the registration names version $release_version" registered DisplayVersion "$release_version"
   check "the registration names the publisher $release_vendor" registered Publisher "$release_vendor"
+  check ".vmcover files open with --install-cover" package_opens
 
   start_installed || return
   check "the installed program's title is Vemora (it is \"$(field title "$(main_window)")\")" test "$(field title "$(main_window)")" = Vemora
@@ -87,6 +100,7 @@ scenario_release_install() {
   wait_until 30 test ! -e "$installed" || fail "the program folder is left: $(cd "$installed" 2>/dev/null && find . -type f | tr '\n' ' ')"
   wait_until 30 test ! -e "$start_menu" || fail "the Start-menu entry is left"
   wait_until 30 unregistered || fail "the uninstaller is still registered"
+  wait_until 30 package_unregistered || fail ".vmcover is still registered"
   check "the user's settings are kept unchanged" cmp "$settings_file" "$dir/Setting-before.xml"
   check "the user's keymap is kept" test -f "$(dirname "$settings_file")/UserKeymaps/Mine.vmkxw"
 }

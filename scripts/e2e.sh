@@ -25,6 +25,7 @@ out=${E2E_OUT:-build/e2e}
 inspector="$windows_build/tests/e2e/vemora-inspector.exe"
 face="$native_build/tests/e2e/vemora-face"
 coverpreview="$native_build/tools/coverpreview/coverpreview"
+xdnd_drop="$native_build/tests/e2e/vemora-xdnd-drop"
 # The output folder holds the program with its covers, keymaps and packs.
 exe="$windows_build/dist/Vemora.exe"
 [ -f "$exe" ] || exe=""
@@ -39,7 +40,7 @@ if [ -z "$vendor" ]; then
   echo "0 passed, 1 failed"
   exit 1
 fi
-if ! cmake --build "$native_build" --target vemora-face coverpreview >"$out.native.log" 2>&1; then
+if ! cmake --build "$native_build" --target vemora-face coverpreview vemora-xdnd-drop >"$out.native.log" 2>&1; then
   mkdir -p build && cat "$out.native.log"; echo "e2e: the native helpers do not build"
   echo "0 passed, 1 failed"
   exit 1
@@ -250,6 +251,7 @@ run_scenario() {
 . "$here/e2e-scenarios.sh"
 . "$here/e2e-dialogs.sh"
 . "$here/e2e-accessible.sh"
+. "$here/e2e-covers.sh"
 # Run only when named: the README's pictures and the release files.
 . "$here/e2e-pictures.sh"
 . "$here/e2e-release.sh"

@@ -27,7 +27,7 @@ main() {
   seconds=${1:-20}
   shift || true
   targets=("$@")
-  if [ ${#targets[@]} -eq 0 ]; then targets=(bmp coverdef coverskin keymap keyname settings xml); fi
+  if [ ${#targets[@]} -eq 0 ]; then targets=(bmp coverdef coverpackage coverskin keymap keyname settings xml); fi
   fork=${FUZZ_FORK:-0}
 
   dir=${FUZZ_BUILD_DIR:-build/fuzz}

@@ -12,7 +12,7 @@ deps="$top/build/deps"
 sudo_() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 native_pkgs=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
-  libbenchmark-dev libexpat1-dev libpng-dev clang dpkg-dev locales)
+  libbenchmark-dev libexpat1-dev zlib1g-dev libminizip-dev libpng-dev libx11-dev clang dpkg-dev locales)
 # IPA P Gothic stands in for "MS UI Gothic", the font of the Japanese dialogs,
 # whose metrics it follows closely.
 windows_pkgs=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32
@@ -29,12 +29,12 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   sudo_ dpkg --add-architecture i386
   need_update=1
 fi
-# Sources for the Windows build's expat come from the archives this machine
+# Sources for the Windows build's libraries come from the archives this machine
 # already uses, so they carry the same security fixes as the native library.
 src_list=/etc/apt/sources.list.d/vemora-src.sources
 src_entries=$(bash "$here/debian-src-entries.sh" "$src_list")
 if [ -z "$src_entries" ]; then
-  echo "setup: no Debian archive found in the APT sources to take expat's source from" >&2
+  echo "setup: no Debian archive found in the APT sources to take the libraries' sources from" >&2
   exit 1
 fi
 if [ "$(cat "$src_list" 2>/dev/null)" != "$src_entries" ]; then
@@ -69,40 +69,48 @@ if [ $locales_missing -eq 1 ]; then
   sudo_ locale-gen >/dev/null
 fi
 
-# expat for the Windows build comes from Debian's source package, of the very
-# version installed natively; only the unpacked tree is kept, and it never
-# enters the repository.
-expat_version=$(dpkg-query -W -f='${Version}' libexpat1-dev)
-# The stamp names the native version the tree was fetched for, so a second run
-# fetches again only after the native library changed.
-stamp="$deps/expat-src.for"
-if [ ! -d "$deps/expat-src" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$expat_version" ]; then
-  rm -rf "$deps/expat-dl" "$deps/expat-src"
-  mkdir -p "$deps/expat-dl"
-  [ $need_update -eq 1 ] || sudo_ apt-get update -q
-  # Where the archive lacks that version's source, the newest that downloads,
-  # with a warning: the Windows build then lacks the newer fixes.
-  fetched=
-  for v in "$expat_version" $(apt-cache showsrc expat | awk '/^Version:/ { print $2 }' | sort -rV); do
-    if (cd "$deps/expat-dl" && apt-get source -q "expat=$v" >"$deps/expat-dl.log" 2>&1); then
-      fetched=$v; break
+# The libraries of the Windows build (expat, zlib, minizip) come from Debian's
+# source packages, of the very versions installed natively; only the unpacked
+# trees are kept, and they never enter the repository.
+# fetch_source SOURCE-PACKAGE NATIVE-PACKAGE: unpacks into $deps/SOURCE-src.
+fetch_source() {
+  local name=$1 native=$2
+  local version fetched srcdir windows_version
+  version=$(dpkg-query -W -f='${Version}' "$native")
+  # The stamp names the native version the tree was fetched for, so a second run
+  # fetches again only after the native library changed.
+  local stamp="$deps/$name-src.for"
+  if [ ! -d "$deps/$name-src" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$version" ]; then
+    rm -rf "$deps/$name-dl" "$deps/$name-src"
+    mkdir -p "$deps/$name-dl"
+    [ $need_update -eq 1 ] || { sudo_ apt-get update -q; need_update=1; }
+    # Where the archive lacks that version's source, the newest that downloads,
+    # with a warning: the Windows build then lacks the newer fixes.
+    fetched=
+    for v in "$version" $(apt-cache showsrc "$name" | awk '/^Version:/ { print $2 }' | sort -rV); do
+      if (cd "$deps/$name-dl" && apt-get source -q "$name=$v" >"$deps/$name-dl.log" 2>&1); then
+        fetched=$v; break
+      fi
+    done
+    if [ -z "$fetched" ]; then
+      cat "$deps/$name-dl.log" >&2
+      echo "setup: no source of $name could be fetched" >&2
+      exit 1
     fi
-  done
-  if [ -z "$fetched" ]; then
-    cat "$deps/expat-dl.log" >&2
-    echo "setup: no source of expat could be fetched" >&2
-    exit 1
+    srcdir=$(find "$deps/$name-dl" -mindepth 1 -maxdepth 1 -type d -name "$name-*" | head -n 1)
+    mv "$srcdir" "$deps/$name-src"
+    rm -rf "$deps/$name-dl" "$deps/$name-dl.log"
+    echo "$version" >"$stamp"
   fi
-  srcdir=$(find "$deps/expat-dl" -mindepth 1 -maxdepth 1 -type d -name 'expat-*' | head -n 1)
-  mv "$srcdir" "$deps/expat-src"
-  rm -rf "$deps/expat-dl" "$deps/expat-dl.log"
-  echo "$expat_version" >"$stamp"
-fi
-windows_expat=$(dpkg-parsechangelog -l "$deps/expat-src/debian/changelog" -S Version)
-if [ "$windows_expat" != "$expat_version" ]; then
-  echo "setup: WARNING: the archives serve no source of expat $expat_version (installed natively);" \
-       "the Windows build uses expat $windows_expat" >&2
-fi
+  windows_version=$(dpkg-parsechangelog -l "$deps/$name-src/debian/changelog" -S Version)
+  if [ "$windows_version" != "$version" ]; then
+    echo "setup: WARNING: the archives serve no source of $name $version (installed natively);" \
+         "the Windows build uses $name $windows_version" >&2
+  fi
+}
+fetch_source expat libexpat1-dev
+fetch_source zlib zlib1g-dev
+fetch_source minizip libminizip-dev
 
 # A Wine prefix made without any dialog: no Mono or Gecko installer prompts.
 wine_environment "${WINEPREFIX:-}"

@@ -2,6 +2,26 @@
 
 #include <cstring>
 
+namespace {
+
+// "Open with" in Explorer passes the file alone, without the option.
+bool NamesCoverPackage(const char* word)
+{
+    const char extension[] = ".vmcover";
+    size_t length = std::strlen(word);
+    size_t tail = sizeof extension - 1;
+    if (length <= tail)
+        return false;
+    for (size_t i = 0; i < tail; ++i) {
+        char c = word[length - tail + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int CommandLineParam::Parse(int count, const char* const* words)
 {
     int state = StateOption;
@@ -17,6 +37,10 @@ int CommandLineParam::Parse(int count, const char* const* words)
             languageFile = word;
             state = StateOption;
             break;
+        case StateInstallCover:
+            installCover = word;
+            state = StateOption;
+            break;
         default:
             if (word[0] == '-') {
                 const char* rest = word + 1;
@@ -24,8 +48,12 @@ int CommandLineParam::Parse(int count, const char* const* words)
                     state = StateSettingFile;
                 else if (std::strcmp(rest, "-language-file") == 0)
                     state = StateLanguageFile;
+                else if (std::strcmp(rest, "-install-cover") == 0)
+                    state = StateInstallCover;
                 else if (std::strcmp(rest, "-watch-cover") == 0)
                     watchCover = true;
+            } else if (NamesCoverPackage(word)) {
+                installCover = word;
             }
             break;
         }

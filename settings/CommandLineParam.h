@@ -1,6 +1,6 @@
 #pragma once
-// The command-line options of the program: a settings file and a language pack,
-// each taken from the word after its option, and the switch that has the cover
+// The command-line options of the program: a settings file, a language pack and
+// a cover to install, each taken from the word after its option, and the switch that has the cover
 // in use reloaded when its files change. It only records them; what start-up
 // does with them is decided elsewhere.
 #include <string>
@@ -8,7 +8,7 @@
 class CommandLineParam {
 public:
     // Parse states: waiting for an option, or for the value of one.
-    enum State { StateOption = 0, StateSettingFile = 1, StateLanguageFile = 2 };
+    enum State { StateOption = 0, StateSettingFile = 1, StateLanguageFile = 2, StateInstallCover = 3 };
 
     CommandLineParam() = default;
     virtual ~CommandLineParam() = default;
@@ -23,9 +23,14 @@ public:
     const std::string& GetLanguageFile() const { return languageFile; }
     // "--watch-cover": for cover authors, who see their edits without a restart.
     bool ShouldWatchCover() const { return watchCover; }
+    // "--install-cover FILE": a cover package or cover folder to install; a
+    // word of its own that ends in ".vmcover" names one too.
+    bool HasInstallCover() const { return !installCover.empty(); }
+    const std::string& GetInstallCover() const { return installCover; }
 
 private:
     std::string settingFile;
     std::string languageFile;
+    std::string installCover;
     bool watchCover = false;
 };

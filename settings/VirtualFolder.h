@@ -9,6 +9,7 @@ namespace VirtualFolder {
 
 inline constexpr char AppKeymaps[] = "AppKeymaps";
 inline constexpr char UserKeymaps[] = "UserKeymaps";
+inline constexpr char UserCovers[] = "UserCovers";
 
 // A name stands in a path as "${" name "}".
 inline constexpr char kOpen[] = "${";

@@ -7,6 +7,7 @@
 #include "core/ResourceID.h"
 #include "cover/CoverManager.h"
 #include "settings/AppSettings.h"
+#include "ui/CoverInstaller.h"
 #include "ui/DialogHost.h"
 
 CoverBrowser::CoverBrowser(DialogHost& host) : host(host) {}
@@ -44,7 +45,9 @@ void CoverBrowser::RefreshCoverList()
     std::string language;
     host.GetLanguageCode(language);
     coverListManager.SetLanguageCode(language);
-    coverListManager.Load(coversFolder.GetString());
+    Path userCovers;
+    host.GetUserCoversFolder(userCovers);
+    coverListManager.Load(coversFolder.GetString(), userCovers.GetString());
     ShowCoverList();
 }
 
@@ -59,7 +62,55 @@ void CoverBrowser::ApplySelectedCover()
     host.GetCoverManager().Load(path, 0);
 }
 
+void CoverBrowser::GetShownOrder(std::vector<int>& indexes) const
+{
+    indexes.clear();
+    int programCount = coverListManager.GetProgramCoverCount();
+    for (int i = programCount - 1; i >= 0; --i)
+        indexes.push_back(i);
+    for (int i = coverListManager.GetCount() - 1; i >= programCount; --i)
+        indexes.push_back(i);
+}
+
 void CoverBrowser::Close()
 {
     host.ShowCoverBrowser(false);
+}
+
+bool CoverBrowser::InstallCover(const std::string& source)
+{
+    std::string installed;
+    {
+        WaitingIndication waiting(host);
+        CoverInstaller installer(host, GetQuestionBoxes());
+        installed = installer.Install(source);
+    }
+    if (installed.empty())
+        return false;
+    host.ShowCoverBrowser(true);
+    RefreshCoverList();
+    for (int i = 0; i < coverListManager.GetCount(); ++i) {
+        const CoverListItem* item = coverListManager.GetItem(i);
+        if (ComparePaths(item->GetPath(), installed) == 0)
+            SelectCoverListItem(item);
+    }
+    return true;
+}
+
+bool CoverBrowser::CanRemoveSelectedCover()
+{
+    const CoverListItem* item = GetSelectedCoverListItem();
+    return item && item->IsUserCover();
+}
+
+void CoverBrowser::RemoveSelectedCover()
+{
+    const CoverListItem* item = GetSelectedCoverListItem();
+    if (!item)
+        return;
+    CoverInstaller installer(host, GetQuestionBoxes());
+    // The same default the application falls back to, in the folder listed here.
+    std::string defaultCover = coversFolder.Append("default").Append("CoverDef.xml").GetString();
+    if (installer.Remove(*item, defaultCover))
+        RefreshCoverList();
 }

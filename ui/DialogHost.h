@@ -31,9 +31,11 @@ public:
     // choice yet and for a setting that names something outside the folder.
     virtual void LangFileSettingToPath(Path& packPath, const Path& setting) = 0;
 
+    // Where the user's installed covers live ("${UserCovers}").
+    virtual void GetUserCoversFolder(Path& folder) = 0;
     // The path with a leading virtual component ("${AppKeymaps}",
-    // "${UserKeymaps}") replaced by its folder; any other path comes back
-    // unchanged.
+    // "${UserKeymaps}", "${UserCovers}") replaced by its folder; any other path
+    // comes back unchanged.
     virtual void ExpandVirtualPath(Path& out, const Path& path) = 0;
     // Whether a keymap file's platform name is this platform's.
     virtual bool CheckPlatform(const char* platform) = 0;

@@ -1,13 +1,16 @@
 #include "win/WinCoverBrowser.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
 #include "ui/DialogFailure.h"
+#include "win/WinDroppedFiles.h"
 #include "win/WinVemoraApp.h"
 
 namespace {
@@ -92,13 +95,27 @@ LRESULT WinCoverBrowser::WindowProc(HWND window, UINT message, WPARAM wParam, LP
             return TRUE;
         case IDC_COVER_REFRESH:
             Guarded([this] { RefreshCoverList(); });
+            UpdateRemoveButton();
+            return TRUE;
+        case IDC_COVER_REMOVE:
+            Guarded([this] { RemoveSelectedCover(); });
+            UpdateRemoveButton();
             return TRUE;
         }
         break;
+    case WM_DROPFILES:
+        for (const std::string& path : TakeDroppedFiles(reinterpret_cast<HDROP>(wParam)))
+            app.InstallCover(path);
+        UpdateRemoveButton();
+        return TRUE;
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header && header->idFrom == IDC_COVER_LIST && header->code == NM_DBLCLK) {
             Guarded([this] { ApplySelectedCover(); });
+            return TRUE;
+        }
+        if (header && header->idFrom == IDC_COVER_LIST && header->code == LVN_ITEMCHANGED) {
+            UpdateRemoveButton();
             return TRUE;
         }
         break;
@@ -119,6 +136,15 @@ void WinCoverBrowser::OnInitDialog(HWND window)
     KeepOnMonitor();
     PrepareList(GetList());
     Guarded([this] { RefreshCoverList(); });
+    UpdateRemoveButton();
+    DragAcceptFiles(window, TRUE);
+}
+
+void WinCoverBrowser::UpdateRemoveButton()
+{
+    HWND window = GetHWnd();
+    if (HWND remove = window ? GetDlgItem(window, IDC_COVER_REMOVE) : nullptr)
+        EnableWindow(remove, CanRemoveSelectedCover());
 }
 
 void WinCoverBrowser::SetIcons(HWND window)
@@ -168,26 +194,46 @@ void WinCoverBrowser::ShowCoverList()
     if (!list)
         return;
     const CoverListManager& covers = GetCoverListManager();
-    for (int i = 0; i < covers.GetCount(); ++i) {
-        const CoverListItem* item = covers.GetItem(i);
+    std::vector<int> order;
+    GetShownOrder(order);
+    for (int index : order) {
+        const CoverListItem* item = covers.GetItem(index);
         std::string title;
         std::string description;
         UTF8ToMultiByteString(title, item->GetTitle().c_str());
         UTF8ToMultiByteString(description, item->GetDescription().c_str());
         LVITEMA row = {};
         row.mask = LVIF_TEXT | LVIF_PARAM;
-        row.iItem = 0;
+        row.iItem = int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
         row.pszText = const_cast<char*>(title.c_str());
         row.lParam = reinterpret_cast<LPARAM>(item);
-        // Every row goes to the top, so the list reads in reverse order.
-        int index = int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
-        if (index < 0)
+        int inserted = int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
+        if (inserted < 0)
             continue;
         LVITEMA second = {};
         second.iSubItem = 1;
         second.pszText = const_cast<char*>(description.c_str());
-        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(index), reinterpret_cast<LPARAM>(&second));
+        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(inserted), reinterpret_cast<LPARAM>(&second));
     }
+}
+
+void WinCoverBrowser::SelectCoverListItem(const CoverListItem* item)
+{
+    HWND list = GetList();
+    if (!list)
+        return;
+    LVFINDINFOA find = {};
+    find.flags = LVFI_PARAM;
+    find.lParam = reinterpret_cast<LPARAM>(item);
+    int row = int(SendMessageA(list, LVM_FINDITEMA, WPARAM(-1), reinterpret_cast<LPARAM>(&find)));
+    if (row < 0)
+        return;
+    LVITEMA state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&state));
+    SendMessageA(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+    SetFocus(list);
 }
 
 const CoverListItem* WinCoverBrowser::GetSelectedCoverListItem()

@@ -1,7 +1,8 @@
 #pragma once
 // The cover browser window: a list view of the installed covers with Apply,
-// Refresh and Close, modeless and without owner, shown and hidden for the whole
-// run. Its position is restored at creation and recorded when it goes.
+// Refresh, Remove and Close, modeless and without owner, shown and hidden for
+// the whole run; a dropped cover package or folder is installed. Its position
+// is restored at creation and recorded when it goes.
 #include <windows.h>
 
 #include "ui/CoverBrowser.h"
@@ -22,6 +23,8 @@ public:
     void ClearCoverList() override;
     void ShowCoverList() override;
     const CoverListItem* GetSelectedCoverListItem() override;
+    void SelectCoverListItem(const CoverListItem* item) override;
+    MessageBoxProvider& GetQuestionBoxes() override { return *this; }
 
 private:
     void OnInitDialog(HWND window);
@@ -31,6 +34,8 @@ private:
     template <class Action>
     void Guarded(Action action);
     HWND GetList() const;
+    // Remove is offered only for a selected user cover.
+    void UpdateRemoveButton();
 
     WinVemoraApp& app;
     HICON smallIcon = nullptr;

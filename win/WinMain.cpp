@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "settings/CommandLineParam.h"
+#include "win/WinCoverHandOver.h"
 #include "win/WinVemoraApp.h"
 
 namespace {
@@ -29,6 +31,11 @@ private:
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand)
 {
+    CommandLineParam parameters;
+    parameters.Parse(__argc, __argv);
+    if (parameters.HasInstallCover() &&
+        WinCoverHandOver::HandToRunningProgram(parameters.GetInstallCover(), WinVemoraApp::MainWindowClassName))
+        return 0;
     ComApartment apartment;
     std::unique_ptr<WinVemoraApp> app(new WinVemoraApp());
     return app->Main(instance, previousInstance, commandLine, showCommand);

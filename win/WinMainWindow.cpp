@@ -8,13 +8,17 @@
 #include "ui/VisibleFace.h"
 #include "win/CTovDlg.h"
 #include "win/WinAccessibleFace.h"
+#include "win/WinCoverHandOver.h"
 #include "win/WinDialogFactory.h"
+#include "win/WinDroppedFiles.h"
 #include "win/WinVemoraApp.h"
 
 namespace {
 
 // Clear of the UI tasks' timer (WinSkinWindow's TimerID).
 const UINT_PTR CoverWatchTimerID = 200;
+// Installs the covers handed over by later starts, once their sender has its answer.
+const UINT InstallHandedOverMessage = WM_APP + 1;
 
 SurfaceRect Surface(const RECT& r)
 {
@@ -66,7 +70,29 @@ LRESULT WinMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     WinVemoraApp& app = GetApp();
     switch (message) {
     case WM_CREATE:
-        return WinSkinWindow::WindowProc(window, message, wParam, lParam) == -1 ? -1 : 0;
+        if (WinSkinWindow::WindowProc(window, message, wParam, lParam) == -1)
+            return -1;
+        DragAcceptFiles(window, TRUE);
+        return 0;
+    case WM_DROPFILES:
+        for (const std::string& path : TakeDroppedFiles(reinterpret_cast<HDROP>(wParam)))
+            app.InstallCover(path);
+        return 0;
+    case WM_COPYDATA: {
+        std::string path;
+        if (!WinCoverHandOver::ReadHandOver(reinterpret_cast<const COPYDATASTRUCT*>(lParam), path))
+            return FALSE;
+        handedOver.push_back(path);
+        PostMessageA(window, InstallHandedOverMessage, 0, 0);
+        return TRUE;
+    }
+    case InstallHandedOverMessage:
+        while (!handedOver.empty()) {
+            std::string path = handedOver.front();
+            handedOver.pop_front();
+            app.InstallCover(path);
+        }
+        return 0;
     case WM_ENABLE: {
         LRESULT result = WinSkinWindow::WindowProc(window, message, wParam, lParam);
         app.EnableMainWindows(wParam != 0);

@@ -2,8 +2,11 @@
 // The calculator's main window: a skin window running a MainUIManager. It maps
 // the context menu's commands to the manager, makes the dialogs of its dialog
 // IDs, and ties the window to the application: closing (from any road, also at
-// the end of the session), enabling along with the cover browser, display changes.
+// the end of the session), enabling along with the cover browser, display
+// changes, and covers dropped on the face or handed over by a later start.
+#include <deque>
 #include <memory>
+#include <string>
 
 #include "win/WinSkinWindow.h"
 
@@ -36,4 +39,6 @@ private:
 
     // What screen readers are answered; lives exactly as long as the manager.
     std::unique_ptr<WinAccessibleFace> accessibleFace;
+    // Files later starts handed over, not yet installed.
+    std::deque<std::string> handedOver;
 };

@@ -10,6 +10,7 @@
 #include "core/ResourceID.h"
 #include "settings/AppSettings.h"
 #include "settings/LangPackActivation.h"
+#include "ui/CoverBrowser.h"
 #include "win/CTovDlg.h"
 #include "win/WinClipboard.h"
 #include "win/WinDialogFactory.h"
@@ -97,6 +98,7 @@ WinVemoraApp::WinVemoraApp()
       savedCursor(nullptr),
       monitorInfo(WinMonitorAPI::System()),
       enablingInProgress(false),
+      installingCover(false),
       modalDepth(0),
       quitPending(false)
 {
@@ -417,6 +419,34 @@ bool WinVemoraApp::CreateCoverBrowser(const Path& coversFolder)
         return true;
     coverBrowser.reset();
     return false;
+}
+
+void WinVemoraApp::InstallCover(const std::string& source)
+{
+    pendingCovers.push_back(source);
+    if (installingCover)
+        return;
+    installingCover = true;
+    while (!pendingCovers.empty()) {
+        std::string next = pendingCovers.front();
+        pendingCovers.pop_front();
+        CoverBrowser* browser = dynamic_cast<CoverBrowser*>(coverBrowser.get());
+        if (!browser || !GetCoverBrowserHandle()) {
+            DoMessageBox(IDS_COVER_BROWSER_FAILED, kButtonsOK, kAlertError, kDefaultFirst);
+            continue;
+        }
+        try {
+            if (browser->InstallCover(next)) {
+                // Above the face, which may cover it, so the new row is seen.
+                HWND shown = GetCoverBrowserHandle();
+                SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                SetForegroundWindow(shown);
+            }
+        } catch (Exception* e) {
+            static_cast<MainUIHost&>(*this).ReportException(e);
+        }
+    }
+    installingCover = false;
 }
 
 void WinVemoraApp::BringMainWindowToFront()

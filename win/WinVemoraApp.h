@@ -7,7 +7,9 @@
 // while a modal dialog, a menu or a nested loop runs waits until it has ended.
 #include <windows.h>
 
+#include <deque>
 #include <memory>
+#include <string>
 
 #include "app/VemoraAppBase.h"
 #include "core/WinUIMessageProvider.h"
@@ -75,6 +77,8 @@ public:
     int DoMessageBox(const char* text, int buttons, int alert, int defaultButton) override;
     void BeginWaitingUI() override;
     void EndWaitingUI() override;
+    // Files given while one is being installed wait for it, in order.
+    void InstallCover(const std::string& source) override;
     bool IsTranslucentWindowSupported() override { return layeredWindowAPI.IsAvailable(); }
 
     // What the program's dialogs take from the application.
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<WinMainWindow> mainWindow;
     std::unique_ptr<CTovDlg> coverBrowser;
     bool enablingInProgress;
+    std::deque<std::string> pendingCovers;
+    bool installingCover;
     int modalDepth;
     bool quitPending;
 };

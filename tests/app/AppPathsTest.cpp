@@ -34,6 +34,8 @@ TEST_F(AppPathsTest, OnlyALeadingVirtualComponentIsExpanded)
     const Case cases[] = {
         {"${UserKeymaps}/User1a2b.vmkxw", "user/UserKeymaps/User1a2b.vmkxw"},
         {"${AppKeymaps}/keyname.vmknw", "app/Keymaps/keyname.vmknw"},
+        {"${UserCovers}/neon/CoverDef.xml", "user/UserCovers/neon/CoverDef.xml"},
+        {"${usercovers}/neon/CoverDef.xml", "${usercovers}/neon/CoverDef.xml"},
         {"${AppKeymaps}", "app/Keymaps"},
         {"${AppKeymaps}/sub/../JapaneseJIS.vmkxw", "app/Keymaps/sub/../JapaneseJIS.vmkxw"},
         {"${Keymaps}/a.vmkxw", "${Keymaps}/a.vmkxw"},
@@ -56,7 +58,9 @@ TEST_F(AppPathsTest, OnlyALeadingVirtualComponentIsExpanded)
 TEST_F(AppPathsTest, ARemainderThatLeavesTheVirtualFolderIsRefused)
 {
     for (const char* path : {"${UserKeymaps}/../../x.vmkxw", "${UserKeymaps}/..", "${AppKeymaps}/sub/../../x",
-                             "${AppKeymaps}/C:x.vmkxw", "${AppKeymaps}/.../x.vmkxw"}) {
+                             "${AppKeymaps}/C:x.vmkxw", "${AppKeymaps}/.../x.vmkxw",
+                             "${UserCovers}/../Setting.xml", "${UserCovers}/neon/../../../x/CoverDef.xml",
+                             "${UserCovers}/neon:stream/CoverDef.xml"}) {
         SCOPED_TRACE(path);
         Path expanded;
         EXPECT_RAISES(PathExceptions::VirtualPathOutsideFolder, app.ExpandVirtualPath(expanded, Portable(path)));
@@ -74,6 +78,8 @@ TEST_F(AppPathsTest, AVirtualFormExistsOnlyForAFileInsideTheNamedFolder)
         {"/vemora/app/Keymaps/UsQWERTY.vmkxw", "AppKeymaps", "${AppKeymaps}/UsQWERTY.vmkxw"},
         {"/vemora/user/UserKeymaps/sub/Mine.vmkxw", "UserKeymaps", "${UserKeymaps}/sub/Mine.vmkxw"},
         {"/vemora/app/Keymaps", "AppKeymaps", "${AppKeymaps}"},
+        {"/vemora/user/UserCovers/neon/CoverDef.xml", "UserCovers", "${UserCovers}/neon/CoverDef.xml"},
+        {"/vemora/app/Covers/default/CoverDef.xml", "UserCovers", ""},
         {"/vemora/app/Other/UsQWERTY.vmkxw", "AppKeymaps", ""},
         {"/elsewhere/UsQWERTY.vmkxw", "AppKeymaps", ""},
         {"/vemora/app/Keymaps/UsQWERTY.vmkxw", "Keymaps", ""},

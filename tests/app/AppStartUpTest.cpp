@@ -204,4 +204,43 @@ TEST(AppStartUpTest, TheCoverBrowserListsTheBaseFoldersCoversAndItsFailureIsTold
     }
 }
 
+
+TEST(AppStartUpTest, AUserCoverTheSettingsCannotReachGivesWayToTheDefaultOne)
+{
+    struct Case {
+        const char* coverDef;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"${UserCovers}/gone/CoverDef.xml", "text Could not find file."},
+        // Climbing out of the virtual folder reached any definition on the disk.
+        {"${UserCovers}/../../app/Covers/graphite/CoverDef.xml", "text Failed path operation."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coverDef);
+        AppFolders folders("user-cover-start");
+        SettingsText text = WriteSettings(folders, "default");
+        text.coverDef = c.coverDef;
+        ScratchFiles::WriteBytes(folders.SettingsFile().GetString(), text.Bytes());
+        TestApp app(folders.App(), folders.User());
+        ASSERT_TRUE(app.Start());
+        EXPECT_EQ((Log{c.message, "show main window"}), app.log);
+        EXPECT_EQ(0, Path(app.GetCoverManager().GetCoverDefPath())
+                         .Compare(folders.Cover("default").Append("CoverDef.xml")));
+        AppSettings saved;
+        saved.Load(folders.SettingsFile());
+        EXPECT_EQ(0, saved.GetLastCoverDef().Compare(Path("Covers").Append("default").Append("CoverDef.xml")));
+    }
+}
+
+
+TEST(AppStartUpTest, ACoverToInstallIsHandedToThePlatformOnceTheWindowsAreThere)
+{
+    AppFolders folders("install-start");
+    WriteSettings(folders, "default");
+    TestApp app(folders.App(), folders.User());
+    ASSERT_TRUE(app.Start({"--install-cover", "C:\\Downloads\\neon.vmcover"}));
+    EXPECT_EQ((Log{"show main window", "install cover C:\\Downloads\\neon.vmcover"}), app.log);
+}
+
 }  // namespace

@@ -131,6 +131,7 @@ public:
         log.push_back("text " + line.substr(0, line.find('\n')));
         return kResultOK;
     }
+    void InstallCover(const std::string& source) override { log.push_back("install cover " + source); }
     void BeginWaitingUI() override { ++waitingDepth; }
     void EndWaitingUI() override
     {

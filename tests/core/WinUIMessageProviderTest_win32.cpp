@@ -10,6 +10,7 @@
 #include "CodePage932.h"
 #include "WinUIMessageProviderTestIDs.h"
 #include "core/ComponentExceptions.h"
+#include "core/ResourceID.h"
 #include "core/TextEncoding.h"
 #include "core/WinUIMessageProvider.h"
 
@@ -101,6 +102,20 @@ TEST(WinUIMessageProviderTest, MissingTextsAreEmptyAndTemplatesAreFilled)
         EXPECT_STREQ("Unable to display menu. \nMenu ID: %0:d%", e->GetTemplate());
         e->Delete();
     }
+}
+
+TEST(WinUIMessageProviderTest, TextsAnEarlierPackLacksAreTheEnglishOnes)
+{
+    // This test program stands in for a pack that has only the test texts.
+    FixedModule pack(GetModuleHandleA(nullptr));
+    WinUIMessageProvider provider(&pack);
+    std::string text;
+    provider.LoadMessageText(IDS_PACKAGE_ERROR, text);
+    EXPECT_EQ("The cover package cannot be installed.\n", text);
+    provider.LoadMessageText(IDS_TEST_MISSING, text);
+    EXPECT_EQ("", text) << "an ID no release has stays without a text";
+    provider.LoadMessageText(IDS_TEST_TEMPLATE, text);
+    EXPECT_EQ("Unable to display menu. \nMenu ID: %0:d%", text) << "the pack's own text wins";
 }
 
 }  // namespace

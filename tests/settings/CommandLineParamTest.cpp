@@ -13,6 +13,7 @@ struct Case {
     const char* languageFile;
     int state;
     bool watchCover = false;
+    const char* installCover = "";
 };
 
 TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
@@ -48,6 +49,15 @@ TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
          "", "", 1, true},
         {"the watch switch with one dash, in capitals or with a suffix is ignored",
          {"-watch-cover", "--WATCH-COVER", "--watch-covers", "--watch"}, "", "", 0, false},
+        {"the install option takes the next word", {"--install-cover", "C:\\Downloads\\Neon.vmcover", "-f", "s"},
+         "s", "", 0, false, "C:\\Downloads\\Neon.vmcover"},
+        {"an install option as the last word leaves its state", {"--install-cover"}, "", "", 3},
+        {"a package whose name starts with a dash is still the value", {"--install-cover", "-f"},
+         "", "", 0, false, "-f"},
+        {"the install option with one dash is ignored", {"-install-cover", "x"}, "", "", 0},
+        {"a package named alone, as Open with passes it", {"C:\\Downloads\\Neon.VMCOVER"}, "", "", 0, false,
+         "C:\\Downloads\\Neon.VMCOVER"},
+        {"a word that only looks like the extension is stray", {".vmcover", "neon.vmcover.zip"}, "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +70,8 @@ TEST(CommandLineParamTest, WordsGiveTheOptionsAndTheFinalState)
         EXPECT_EQ(c.languageFile, param.GetLanguageFile());
         EXPECT_EQ(*c.languageFile != '\0', param.HasLanguageFile());
         EXPECT_EQ(c.watchCover, param.ShouldWatchCover());
+        EXPECT_EQ(c.installCover, param.GetInstallCover());
+        EXPECT_EQ(*c.installCover != '\0', param.HasInstallCover());
     }
 }
 

@@ -3,9 +3,11 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,12 +18,15 @@
 #include "content/ContentFiles.h"
 #include "core/ResourceID.h"
 #include "cover/ColorCodedSkin.h"
+#include "cover/CoverPackageWriter.h"
 #include "cover/CoverTestSupport.h"
 #include "settings/AppSettings.h"
+#include "support/ScratchFiles.h"
 #include "ui/MainUIManager.h"
 #include "ui/MainUIManagerInfo.h"
 #include "ui/UITaskEmptyImpl.h"
 #include "win/CTovDlg.h"
+#include "win/WinCoverHandOver.h"
 #include "win/WinMainWindow.h"
 #include "win/WinVemoraApp.h"
 
@@ -531,6 +536,72 @@ TEST(WinVemoraAppTest, AStartUpThatEndsGivesANonZeroExitCode)
     EXPECT_EQ(WinVemoraApp::StartUpFailedExitCode, app.Main(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOW));
     EXPECT_EQ(std::vector<int>{IDS_SETTINGS_LOAD_FAILED}, app.messages);
     EXPECT_EQ(nullptr, app.GetMainWindow());
+}
+
+// A package of the graphite cover named "neon", written into the test's folder.
+std::string WriteNeonPackage(const std::string& folder)
+{
+    std::string cover = CombinePath(folder, "neon");
+    CoverTest::MakeFolder(cover);
+    Path graphite = ContentFiles::CoverFolder("graphite");
+    for (const char* name : {"CoverDef.xml", "map.bmp", "active.bmp", "inactive.bmp", "pressed.bmp", "grayed.bmp",
+                             "grayed-inactive.bmp", "checked.bmp", "checked-inactive.bmp", "checked-pressed.bmp",
+                             "hot.bmp", "hot-inactive.bmp", "checked-hot.bmp", "checked-hot-inactive.bmp",
+                             "font.bmp"})
+        ScratchFiles::WriteBytes(CombinePath(cover, name), ScratchFiles::ReadBytes(graphite.Append(name).GetString()));
+    std::vector<unsigned char> bytes;
+    CoverPackageWriter::Pack(cover, bytes);
+    std::string package = CombinePath(folder, "neon.vmcover");
+    ScratchFiles::WriteBytes(package, std::string(bytes.begin(), bytes.end()));
+    return package;
+}
+
+TEST_F(WinMainWindowTest, ACoverHandedOverIsInstalledOnceTheSenderHasItsAnswer)
+{
+    std::string package = WriteNeonPackage(folder);
+    std::string installed = CombinePath(CombinePath(CombinePath(folder, "UserCovers"), "neon"), "CoverDef.xml");
+
+    struct Refused {
+        const char* what;
+        ULONG_PTR tag;
+        std::string data;
+    };
+    const Refused refused[] = {
+        {"another program's data", 1, package + '\0'},
+        {"a path without its terminator", WinCoverHandOver::kTag, package},
+        {"a path with a zero inside", WinCoverHandOver::kTag, std::string("a\0b\0", 4)},
+        {"nothing", WinCoverHandOver::kTag, std::string()},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        COPYDATASTRUCT data = {r.tag, DWORD(r.data.size()), const_cast<char*>(r.data.data())};
+        EXPECT_EQ(FALSE, SendMessageA(Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)));
+    }
+
+    std::string text = package + '\0';
+    COPYDATASTRUCT data = {WinCoverHandOver::kTag, DWORD(text.size()), &text[0]};
+    EXPECT_EQ(TRUE, SendMessageA(Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)));
+    EXPECT_FALSE(FileExists(installed)) << "installed while the sender still waited";
+    PumpApp(*app);
+    EXPECT_TRUE(FileExists(installed));
+    EXPECT_TRUE(app->IsCoverBrowserVisible());
+    EXPECT_TRUE(app->messages.empty());
+}
+
+TEST_F(WinMainWindowTest, APackageDroppedOnTheFaceIsInstalled)
+{
+    std::string package = WriteNeonPackage(folder);
+    std::string files = package + '\0' + '\0';
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + files.size());
+    ASSERT_NE(nullptr, drop);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), files.data(), files.size());
+    GlobalUnlock(drop);
+    // The window releases the drop, as it would one from Explorer.
+    SendMessageA(Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_TRUE(FileExists(CombinePath(CombinePath(CombinePath(folder, "UserCovers"), "neon"), "CoverDef.xml")));
+    EXPECT_TRUE(app->IsCoverBrowserVisible());
 }
 
 }  // namespace

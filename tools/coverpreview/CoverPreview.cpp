@@ -2,7 +2,8 @@
 // layered window shows it, so cover authors can check their work without
 // Windows. A broken cover is explained (exception class, text, line, column)
 // and the program exits with status 1; bad arguments give status 2. With
-// --check it draws nothing and lists what makes the cover work badly instead.
+// --check it draws nothing and lists what makes the cover work badly instead;
+// with --pack it checks the same way and writes the cover as a package.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "PngFile.h"
 #include "PreviewComposer.h"
+#include "core/AtomicFileWriter.h"
 #include "core/FileException.h"
 #include "core/Path.h"
 #include "core/XMLParseException.h"
@@ -21,6 +23,7 @@
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
 #include "cover/CoverDefReader.h"
+#include "cover/CoverPackageWriter.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
@@ -32,6 +35,8 @@ namespace {
 
 struct Options {
     bool check = false;
+    bool pack = false;
+    std::string packageFile;
     std::string coverDefPath;
     std::string outputFolder;
     int coverNo = 0;
@@ -46,6 +51,7 @@ void PrintUsage()
     std::fprintf(stderr,
                  "usage: coverpreview [options] CoverDef.xml output-folder\n"
                  "       coverpreview --check [--language CODE] CoverDef.xml\n"
+                 "       coverpreview --pack COVER-FOLDER OUT.vmcover\n"
                  "  --cover N            cover number within the definition (default 0)\n"
                  "  --edge-smoothing N   smoothing passes when the cover leaves it to the user (default 0)\n"
                  "  --opacity N          whole-window opacity 1..255 (default 255)\n"
@@ -54,7 +60,9 @@ void PrintUsage()
                  "Writes face-active.png, face-inactive.png and buttons-pressed.png,\n"
                  "buttons-hot.png, buttons-checked.png, buttons-grayed.png.\n"
                  "--check lists the cover's faults, one a line; exit status 2 when the\n"
-                 "program refuses the cover, 1 with warnings only, 0 for a clean cover.\n");
+                 "program refuses the cover, 1 with warnings only, 0 for a clean cover.\n"
+                 "--pack checks the cover the same way and writes it as a cover package;\n"
+                 "a cover the program refuses is not packed (exit status 2).\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -65,6 +73,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
         bool hasValue = i + 1 < argc;
         if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--pack") {
+            options.pack = true;
         } else if (arg == "--cover" && hasValue) {
             options.coverNo = std::atoi(argv[++i]);
         } else if (arg == "--edge-smoothing" && hasValue) {
@@ -89,8 +99,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
             positional.push_back(arg);
         }
     }
+    if (options.check && options.pack)
+        return false;
     if (positional.size() != (options.check ? 1u : 2u))
         return false;
+    if (options.pack) {
+        options.coverDefPath = CombinePath(positional[0], "CoverDef.xml");
+        options.outputFolder = positional[0];
+        options.packageFile = positional[1];
+        return true;
+    }
     options.coverDefPath = positional[0];
     if (!options.check)
         options.outputFolder = positional[1];
@@ -219,6 +237,33 @@ int RunCheck(const Options& options)
     return CoverCheck::ExitStatus(findings);
 }
 
+// What the program would refuse is not packed: the same check as --check, then
+// the package writer, whose own rules (file types, names, sizes) are the reader's.
+int RunPack(const Options& options)
+{
+    CoverFindings findings = CoverCheck::Run(options.coverDefPath, options.languageCode);
+    for (const CoverFinding& finding : findings)
+        std::printf("%s\n", finding.Format().c_str());
+    if (CoverCheck::ExitStatus(findings) == 2) {
+        std::fprintf(stderr, "coverpreview: %s is not packed: the program refuses the cover\n",
+                     options.outputFolder.c_str());
+        return 2;
+    }
+    try {
+        std::vector<unsigned char> archive;
+        CoverPackageWriter::Pack(RemoveTrailingSeparator(options.outputFolder), archive);
+        AtomicFileWriter::WriteWholeFile(options.packageFile.c_str(), archive.data(),
+                                         static_cast<unsigned int>(archive.size()));
+        std::printf("wrote %s (%u bytes)\n", options.packageFile.c_str(), static_cast<unsigned>(archive.size()));
+    } catch (Exception* e) {
+        ExceptionHolder<> refused(e);
+        std::fprintf(stderr, "coverpreview: %s is not packed\n", options.outputFolder.c_str());
+        PrintIndented(ProgramMessage(refused.get()));
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +275,8 @@ int main(int argc, char** argv)
     }
     if (options.check)
         return RunCheck(options);
+    if (options.pack)
+        return RunPack(options);
     try {
         return Run(options);
     } catch (Exception* e) {

@@ -3,8 +3,12 @@
 #   -DOUTPUT=folder [-DEXPECT_FILE=name]   draws the pictures into the folder, or
 #   -DCHECK=ON [-DDROP=regex -DWORK=folder] checks the cover; with DROP, a copy in
 #       WORK whose definition lacks the lines matching DROP, its images linked
-#       from the cover's own folder.
-if(CHECK)
+#       from the cover's own folder, or
+#   -DPACK=file -DEXPECT_PACKED=ON|OFF      packs the cover folder COVER into the file.
+if(PACK)
+  file(REMOVE "${PACK}")
+  set(arguments --pack "${COVER}" "${PACK}")
+elseif(CHECK)
   if(DROP)
     get_filename_component(from "${COVER}" DIRECTORY)
     file(REMOVE_RECURSE "${WORK}")
@@ -31,6 +35,12 @@ if(NOT status EQUAL EXPECT_STATUS)
 endif()
 if(NOT all MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match \"${EXPECT_OUTPUT}\":\n${all}")
+endif()
+if(PACK AND EXPECT_PACKED AND NOT EXISTS "${PACK}")
+  message(FATAL_ERROR "${PACK} was not written")
+endif()
+if(PACK AND NOT EXPECT_PACKED AND EXISTS "${PACK}")
+  message(FATAL_ERROR "${PACK} was written for a refused cover")
 endif()
 if(EXPECT_FILE AND NOT EXISTS "${OUTPUT}/${EXPECT_FILE}")
   message(FATAL_ERROR "${OUTPUT}/${EXPECT_FILE} was not written")

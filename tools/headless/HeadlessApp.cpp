@@ -76,6 +76,11 @@ bool HeadlessApp::CheckPlatform(const char* platform)
     return WindowsPlatformChecker().CheckPlatform(platform);
 }
 
+void HeadlessApp::InstallCover(const std::string& source)
+{
+    std::fprintf(out, "cover not installed without a cover browser: %s\n", source.c_str());
+}
+
 void HeadlessApp::ShowCoverBrowser(bool show)
 {
     coverBrowserVisible = show;

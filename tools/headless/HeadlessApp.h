@@ -22,6 +22,8 @@ public:
     bool IsCoverBrowserVisible() override { return coverBrowserVisible; }
     int DoMessageBox(int messageID, int buttons, int alert, int defaultButton) override;
     int DoMessageBox(const char* text, int buttons, int alert, int defaultButton) override;
+    // There is no cover browser to install into; the request is only reported.
+    void InstallCover(const std::string& source) override;
     void BeginWaitingUI() override {}
     void EndWaitingUI() override {}
 
