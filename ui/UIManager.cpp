@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "core/CoverZoom.h"
 #include "cover/ColorCodedSkin.h"
 #include "ui/UIController.h"
 
@@ -9,7 +10,8 @@ UIManager::UIManager()
       skin(nullptr),
       skinAppearance(nullptr),
       basePoint{0, 0},
-      hoverItem(-1)
+      hoverItem(-1),
+      zoom(100)
 {
 }
 
@@ -58,11 +60,18 @@ void UIManager::OnMouseMove()
         return;
     }
     SurfacePoint position;
-    uiController->GetMousePosition(position);
+    GetCoverMousePosition(position);
     int index = skin != nullptr ? skin->HitTest(position) : -1;
     if (index != hoverItem) {
         SetHoverItem(index);
     }
+}
+
+void UIManager::GetCoverMousePosition(SurfacePoint& position) const
+{
+    uiController->GetMousePosition(position);
+    position.x = CoverZoom::ToCover(position.x, zoom);
+    position.y = CoverZoom::ToCover(position.y, zoom);
 }
 
 void UIManager::OnButton1Down()

@@ -61,6 +61,11 @@ public:
     KeyMappingManager* GetKeyMappingManager() const { return keyMappingManager; }
     int GetHoverItem() const { return hoverItem; }
     const SurfacePoint& GetBasePoint() const { return basePoint; }
+    // The zoom the window shows the skin at, in percent.
+    int GetZoom() const { return zoom; }
+    // The mouse position as the cover pixel under it, for every hit test: the
+    // map is never scaled, so hits at any zoom are those at 100 %.
+    void GetCoverMousePosition(SurfacePoint& position) const;
     UITask* FindTask(int type) const { return taskManager.FindTask(type); }
     bool FindTasks(int type, std::vector<UITask*>& found) const { return taskManager.FindTasks(type, found); }
 
@@ -74,6 +79,8 @@ protected:
     ColorCodedSkin* skin;
     ColorCodedSkinAppearance* skinAppearance;
     UITaskManager taskManager;
+    // In window pixels, that is the cover's base point at the zoom.
     SurfacePoint basePoint;
     int hoverItem;
+    int zoom;
 };
