@@ -9,8 +9,8 @@
 #include "win/WinNormalAppearance.h"
 
 WinCCSAppearance::WinCCSAppearance(Kind kind, HWND window, bool ignoreTransparentRegion, int edgeSmoothing,
-                                   int opacity)
-    : SurfaceSkinAppearance(kind, ignoreTransparentRegion, edgeSmoothing, opacity), window(window),
+                                   int opacity, int zoom)
+    : SurfaceSkinAppearance(kind, ignoreTransparentRegion, edgeSmoothing, opacity, zoom), window(window),
       surfaceDC(GetMutableSurface())
 {
 }
@@ -27,7 +27,7 @@ WinCCSAppearance* WinCCSAppearance::Create(WinLayeredWindowAPI& api, HWND window
     if (api.IsAvailable())
         appearance = new (std::nothrow) WinLayeredAppearance(api, window, options);
     else
-        appearance = new (std::nothrow) WinNormalAppearance(window);
+        appearance = new (std::nothrow) WinNormalAppearance(window, options.zoom);
     if (!appearance)
         throw MemoryException::GetInstance();
     return appearance;

@@ -47,6 +47,8 @@ public:
 
     ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) override;
     void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) override;
+    // The DPI the last WM_DPICHANGED brought, else the system's for the window.
+    int GetScreenDpi() override;
     void GetMousePosition(SurfacePoint& position) override;
     void GetMouseScreenPosition(SurfacePoint& position) override;
     void GetWindowBounds(SurfaceRect& bounds) override;
@@ -88,6 +90,11 @@ public:
     bool GetVisibleFace(RECT& face) const;
 
 protected:
+    // Items the window adds to its context menu after the pack's menu is loaded.
+    virtual void ExtendContextMenu(HMENU popup);
+    // What the system said in WM_DPICHANGED; GetScreenDpi answers it from now on.
+    void SetReportedDpi(int dpi) { reportedDpi = dpi; }
+
     // Creates and Create()s the manager; failures pass on and leave nothing.
     virtual UIManager* CreateUIManager() = 0;
     virtual void DisposeUIManager(UIManager* manager) = 0;
@@ -117,5 +124,6 @@ private:
     int captureCount;
     int timerStartCount;
     int timerPeriod;
+    int reportedDpi = 0;
     WinNormalBounds normalBounds;
 };
