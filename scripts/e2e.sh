@@ -52,6 +52,9 @@ vemora_pid=""
 
 cleanup() {
   [ -n "$vemora_pid" ] && kill -9 "$vemora_pid" 2>/dev/null
+  # A scenario that changed the prefix's DPI and did not get to put it back.
+  [ "${current_dpi:-96}" != 96 ] &&
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
   # Only a wineserver this script started is ended.
   [ -n "$wineserver_pid" ] && kill "$wineserver_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
@@ -235,6 +238,7 @@ run_scenario() {
 
 . "$here/e2e-scenarios.sh"
 . "$here/e2e-dialogs.sh"
+. "$here/e2e-zoom.sh"
 # Run only when named: the README's pictures and the release files.
 . "$here/e2e-pictures.sh"
 . "$here/e2e-release.sh"
