@@ -7,6 +7,13 @@
 #include "bitmap/DIBSurface.h"
 #include "core/CoverZoom.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VEMORA_SCALER_SSE2 1
+#else
+#define VEMORA_SCALER_SSE2 0
+#endif
+
 namespace {
 
 // Where one window pixel takes its value along one axis: from cover pixel first
@@ -61,6 +68,36 @@ unsigned char* Row(DIBSurface& surface, int y)
 
 // Whole-number zoom: every window pixel is a copy of its cover pixel, and every
 // window row after the first of a cover row a copy of that first one.
+void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right)
+{
+    int x = left;
+    if (bytes == 4 && factor == 2) {
+        // Pairs of window pixels from one cover pixel: one 64-bit store each.
+        if (x & 1) {
+            memcpy(d, s + size_t(x / 2) * 4, 4);
+            d += 4;
+            ++x;
+        }
+        const unsigned char* from = s + size_t(x / 2) * 4;
+#if VEMORA_SCALER_SSE2
+        for (; x + 8 <= right + 1; x += 8, from += 16, d += 32) {
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi32(four, four));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_unpackhi_epi32(four, four));
+        }
+#endif
+        for (; x + 2 <= right + 1; x += 2, from += 4, d += 8) {
+            memcpy(d, from, 4);
+            memcpy(d + 4, from, 4);
+        }
+        if (x <= right)
+            memcpy(d, from, 4);
+        return;
+    }
+    for (; x <= right; ++x, d += bytes)
+        memcpy(d, s + size_t(x / factor) * bytes, size_t(bytes));
+}
+
 void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
 {
     const int bytes = from.GetBitCount() / 8;
@@ -75,64 +112,73 @@ void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect&
             memcpy(d, lastRow, length);
             continue;
         }
-        const unsigned char* s = Row(from, coverY);
-        int x = rect.left;
-        if (bytes == 4) {
-            uint32_t pixel;
-            for (; x <= rect.right; ++x, d += 4) {
-                memcpy(&pixel, s + size_t(x / factor) * 4, 4);
-                memcpy(d, &pixel, 4);
-            }
-        } else {
-            for (; x <= rect.right; ++x, d += 3)
-                memcpy(d, s + size_t(x / factor) * 3, 3);
-        }
+        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right);
         lastCoverRow = coverY;
-        lastRow = Row(to, y) + size_t(rect.left) * bytes;
+        lastRow = d;
     }
 }
 
-// Box filter: each row of taps is first mixed across (weights of 100 each), the
-// two rows then down; the sum of the weights is 10000, rounded to nearest.
+// Every weight of the steps is a multiple of 25 of 100, so in 64ths it is exact
+// and the sums fit the 16-bit lanes of the first pass.
+inline unsigned In64ths(int weight)
+{
+    return unsigned(weight) * 64 / 100;
+}
+
+// Box filter: the two cover rows of a window row are first mixed down (weights
+// of 64 each), each window pixel then from its two mixed columns; the sum of
+// the weights is 4096, rounded to nearest. The same result as the per-pixel
+// formula in hundredths, since every product is 10000 / 4096 times smaller.
 void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
 {
     const int bytes = from.GetBitCount() / 8;
     const int columns = rect.right - rect.left + 1;
-    const size_t channels = size_t(columns) * bytes;
     std::vector<Tap> across(columns);
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
-    // Mixed rows of the two cover rows in use, kept while the next window row
-    // still needs them.
-    std::vector<uint16_t> mixed(channels * 2);
-    int mixedRow[2] = {-1, -1};
-    auto MixedRow = [&](int coverY) -> const uint16_t* {
-        for (int k = 0; k < 2; ++k)
-            if (mixedRow[k] == coverY)
-                return &mixed[channels * k];
-        int k = mixedRow[0] < mixedRow[1] ? 0 : 1;
-        mixedRow[k] = coverY;
-        uint16_t* m = &mixed[channels * k];
-        const unsigned char* s = Row(from, coverY);
-        for (int i = 0; i < columns; ++i) {
-            const unsigned char* a = s + size_t(across[i].first) * bytes;
-            const unsigned char* b = s + size_t(across[i].next) * bytes;
-            unsigned wa = unsigned(across[i].firstWeight);
-            unsigned wb = 100 - wa;
-            for (int c = 0; c < bytes; ++c)
-                m[i * bytes + c] = uint16_t(a[c] * wa + b[c] * wb);
-        }
-        return m;
-    };
+    // The cover columns the window columns reach, and their mix of two rows.
+    const int firstColumn = across.front().first;
+    const int lastColumn = across.back().next;
+    const size_t mixedLength = size_t(lastColumn - firstColumn + 1) * bytes;
+    std::vector<uint16_t> mixed(mixedLength + 8);
     for (int y = rect.top; y <= rect.bottom; ++y) {
         Tap down = TapOf(y, zoom, from.GetHeight());
-        const uint16_t* upper = MixedRow(down.first);
-        const uint16_t* lower = MixedRow(down.next);
-        unsigned wu = unsigned(down.firstWeight);
-        unsigned wl = 100 - wu;
+        const unsigned char* upper = Row(from, down.first) + size_t(firstColumn) * bytes;
+        const unsigned char* lower = Row(from, down.next) + size_t(firstColumn) * bytes;
+        const uint16_t wu = uint16_t(In64ths(down.firstWeight));
+        const uint16_t wl = uint16_t(64 - wu);
+        uint16_t* m = mixed.data();
+        // Plain loop over bytes: the compiler makes vector code of it.
+        for (size_t j = 0; j < mixedLength; ++j)
+            m[j] = uint16_t(upper[j] * wu + lower[j] * wl);
         unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
-        for (size_t j = 0; j < channels; ++j)
-            d[j] = (unsigned char)((upper[j] * wu + lower[j] * wl + 5000) / 10000);
+        int i = 0;
+#if VEMORA_SCALER_SSE2
+        if (bytes == 4) {
+            const __m128i half = _mm_set1_epi32(2048);
+            for (; i < columns; ++i, d += 4) {
+                const Tap& tap = across[i];
+                __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
+                __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
+                int wa = int(In64ths(tap.firstWeight));
+                __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
+                __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
+                sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
+                sums = _mm_packs_epi32(sums, sums);
+                uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+                memcpy(d, &pixel, 4);
+            }
+        }
+#endif
+        for (; i < columns; ++i, d += bytes) {
+            const Tap& tap = across[i];
+            const uint16_t* a = m + size_t(tap.first - firstColumn) * bytes;
+            const uint16_t* b = m + size_t(tap.next - firstColumn) * bytes;
+            unsigned wa = In64ths(tap.firstWeight);
+            unsigned wb = 64 - wa;
+            for (int c = 0; c < bytes; ++c)
+                d[c] = (unsigned char)((a[c] * wa + b[c] * wb + 2048) >> 12);
+        }
     }
 }
 
