@@ -147,11 +147,28 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
         const unsigned char* lower = Row(from, down.next) + size_t(firstColumn) * bytes;
         const uint16_t wu = uint16_t(In64ths(down.firstWeight));
         const uint16_t wl = uint16_t(64 - wu);
+        unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
+        if (wu == 64) {
+            // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
+            // and a column inside one cover column is that cover pixel.
+            for (int i = 0; i < columns; ++i, d += bytes) {
+                const Tap& tap = across[i];
+                const unsigned char* a = upper + size_t(tap.first - firstColumn) * bytes;
+                unsigned wa = In64ths(tap.firstWeight);
+                if (wa == 64) {
+                    memcpy(d, a, size_t(bytes));
+                    continue;
+                }
+                const unsigned char* b = upper + size_t(tap.next - firstColumn) * bytes;
+                for (int c = 0; c < bytes; ++c)
+                    d[c] = (unsigned char)((a[c] * wa + b[c] * (64 - wa) + 32) >> 6);
+            }
+            continue;
+        }
         uint16_t* m = mixed.data();
         // Plain loop over bytes: the compiler makes vector code of it.
         for (size_t j = 0; j < mixedLength; ++j)
             m[j] = uint16_t(upper[j] * wu + lower[j] * wl);
-        unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
         int i = 0;
 #if VEMORA_SCALER_SSE2
         if (bytes == 4) {
