@@ -37,10 +37,10 @@ zpoint() {
 zclick_button() {
   zpoint "$("$face" buttons "$cover" | awk -v n="$1" '$1 == n { print $2 }')" "$2" && xdotool mousemove "$px" "$py" click 1
 }
-size_is() { window_rect; [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ]; }
+window_size_is() { window_rect; [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ]; }
 expect_zoom() {
   local width height; width=$(zoomed "$face_width" "$1"); height=$(zoomed "$face_height" "$1")
-  wait_until 5 size_is "$width" "$height" ||
+  wait_until 5 window_size_is "$width" "$height" ||
     { window_rect; fail "at $1 % the window is $((right - left))x$((bottom - top)), not ${width}x$height"; }
 }
 # pick_zoom INDEX ZOOM: the INDEX-th item of the Zoom submenu (0 Auto, then the
@@ -56,18 +56,18 @@ pick_zoom() {
   xdotool key Return
   wait_until 5 menu_closed || fail "the context menu stayed open"
 }
-# face_crop FILE: the window's pixels of a new screenshot, once two in a row agree.
+# settled_face FILE: the window's pixels of a new screenshot, once two in a row agree.
 same_face() {
   window_rect
   shot face-a && convert "$last_shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$dir/a.ppm"
   shot face-b && convert "$last_shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$dir/b.ppm"
   cmp -s "$dir/a.ppm" "$dir/b.ppm"
 }
-face_crop() { wait_until 5 same_face || { fail "the face does not settle"; return 1; }; cp "$dir/a.ppm" "$1"; }
+settled_face() { wait_until 5 same_face || { fail "the face does not settle"; return 1; }; cp "$dir/a.ppm" "$1"; }
 # display_at ZOOM: the display text of a face shown at a whole-number zoom, read
 # from the screenshot brought back to the cover's size.
 display_at() {
-  face_crop "$dir/zoomed.ppm" || return 1
+  settled_face "$dir/zoomed.ppm" || return 1
   convert "$dir/zoomed.ppm" -sample "$((10000 / $1))%" "$dir/unzoomed.ppm"
   "$face" display "$cover" "$dir/unzoomed.ppm" 0 0 255
 }
@@ -82,12 +82,12 @@ scenario_zoom_menu() {
   start_and_wait || return
   expect_zoom 100
   park_pointer
-  face_crop "$dir/face-100.ppm" || return
+  settled_face "$dir/face-100.ppm" || return
   pick_zoom 5 100
   expect_zoom 200
   check "the zoom is saved at once, not as \"$(setting mainWindowZoom)\"" has_setting mainWindowZoom 200
   park_pointer
-  face_crop "$dir/face-200.ppm" || return
+  settled_face "$dir/face-200.ppm" || return
   convert "$dir/face-100.ppm" -sample 200% "$dir/face-100-doubled.ppm"
   local differing
   differing=$(compare -metric AE "$dir/face-100-doubled.ppm" "$dir/face-200.ppm" null: 2>&1)
