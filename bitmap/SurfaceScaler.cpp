@@ -125,10 +125,114 @@ inline unsigned In64ths(int weight)
     return unsigned(weight) * 64 / 100;
 }
 
-// Box filter: the two cover rows of a window row are first mixed down (weights
-// of 64 each), each window pixel then from its two mixed columns; the sum of
-// the weights is 4096, rounded to nearest. The same result as the per-pixel
-// formula in hundredths, since every product is 10000 / 4096 times smaller.
+#if VEMORA_SCALER_SSE2
+// 150 % of 32-bit pixels, the most common scaling of laptops: every two cover
+// pixels a, b become a, the mean of both, b; a window row lies inside one cover
+// row or halfway between two. So the weights are all 64 or 32 of 64, and the
+// filter is exact with byte means (a + b + 1) / 2 and, for the middle pixel
+// between two rows, (four + 2) / 4 in 16 bits. Writes window columns from x on
+// while whole groups of three fit before right and inside the cover; returns
+// the first column left to the general code.
+int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool between, int coverWidth,
+                  unsigned char* rowStart, int x, int right)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i two = _mm_set1_epi16(2);
+    for (; x % 3 == 0 && x + 5 <= right && (x / 3) * 2 + 3 < coverWidth; x += 6) {
+        size_t cover = size_t(x / 3) * 2 * 4;
+        __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + cover));
+        __m128i pixels = u;
+        __m128i means;
+        if (between) {
+            __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + cover));
+            pixels = _mm_avg_epu8(u, l);
+            __m128i low = _mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(l, zero));
+            __m128i high = _mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(l, zero));
+            low = _mm_add_epi16(low, _mm_srli_si128(low, 8));
+            high = _mm_add_epi16(high, _mm_srli_si128(high, 8));
+            __m128i sums = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(low, high), two), 2);
+            // The two means in lanes 0 and 2, as the byte means give them below.
+            means = _mm_shuffle_epi32(_mm_packus_epi16(sums, sums), _MM_SHUFFLE(1, 1, 0, 0));
+        } else {
+            means = _mm_avg_epu8(u, _mm_srli_si128(u, 4));
+        }
+        // Lanes of pixels: p0 p1 p2 p3; of means: m01 . m23 .
+        __m128i first = _mm_unpacklo_epi64(_mm_unpacklo_epi32(pixels, means),
+                                           _mm_shuffle_epi32(pixels, _MM_SHUFFLE(3, 3, 2, 1)));
+        __m128i second = _mm_shuffle_epi32(_mm_unpackhi_epi32(means, pixels), _MM_SHUFFLE(3, 3, 3, 0));
+        unsigned char* d = rowStart + size_t(x) * 4;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), second);
+    }
+    return x;
+}
+#endif
+
+// Window columns begin to end of one window row of the box filter, d the window
+// pixel of begin: the two cover rows (weights of 64 each) first mixed down over
+// the cover columns these window columns reach, each window pixel then from its
+// two mixed columns; the sum of the weights is 4096, rounded to nearest. The
+// same result as the per-pixel formula in hundredths, since every product is
+// 10000 / 4096 times smaller.
+void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsigned wu, int bytes,
+                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d)
+{
+    if (begin >= end)
+        return;
+    const int firstColumn = across[begin].first;
+    if (wu == 64) {
+        // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
+        // and a column inside one cover column is that cover pixel.
+        for (int i = begin; i < end; ++i, d += bytes) {
+            const Tap& tap = across[i];
+            const unsigned char* a = upper + size_t(tap.first) * bytes;
+            unsigned wa = In64ths(tap.firstWeight);
+            if (wa == 64) {
+                memcpy(d, a, size_t(bytes));
+                continue;
+            }
+            const unsigned char* b = upper + size_t(tap.next) * bytes;
+            for (int c = 0; c < bytes; ++c)
+                d[c] = (unsigned char)((a[c] * wa + b[c] * (64 - wa) + 32) >> 6);
+        }
+        return;
+    }
+    const unsigned wl = 64 - wu;
+    const size_t mixedLength = size_t(across[end - 1].next - firstColumn + 1) * bytes;
+    const unsigned char* u = upper + size_t(firstColumn) * bytes;
+    const unsigned char* l = lower + size_t(firstColumn) * bytes;
+    // Plain loop over bytes: the compiler makes vector code of it.
+    for (size_t j = 0; j < mixedLength; ++j)
+        m[j] = uint16_t(u[j] * wu + l[j] * wl);
+    int i = begin;
+#if VEMORA_SCALER_SSE2
+    if (bytes == 4) {
+        const __m128i half = _mm_set1_epi32(2048);
+        for (; i < end; ++i, d += 4) {
+            const Tap& tap = across[i];
+            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
+            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
+            int wa = int(In64ths(tap.firstWeight));
+            __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
+            __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
+            sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
+            sums = _mm_packs_epi32(sums, sums);
+            uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+            memcpy(d, &pixel, 4);
+        }
+    }
+#endif
+    for (; i < end; ++i, d += bytes) {
+        const Tap& tap = across[i];
+        const uint16_t* a = m + size_t(tap.first - firstColumn) * bytes;
+        const uint16_t* b = m + size_t(tap.next - firstColumn) * bytes;
+        unsigned wa = In64ths(tap.firstWeight);
+        unsigned wb = 64 - wa;
+        for (int c = 0; c < bytes; ++c)
+            d[c] = (unsigned char)((a[c] * wa + b[c] * wb + 2048) >> 12);
+    }
+}
+
 void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
 {
     const int bytes = from.GetBitCount() / 8;
@@ -136,66 +240,30 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
     std::vector<Tap> across(columns);
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
-    // The cover columns the window columns reach, and their mix of two rows.
-    const int firstColumn = across.front().first;
-    const int lastColumn = across.back().next;
-    const size_t mixedLength = size_t(lastColumn - firstColumn + 1) * bytes;
-    std::vector<uint16_t> mixed(mixedLength + 8);
+    std::vector<uint16_t> mixed(size_t(across.back().next - across.front().first + 1) * bytes);
     for (int y = rect.top; y <= rect.bottom; ++y) {
         Tap down = TapOf(y, zoom, from.GetHeight());
-        const unsigned char* upper = Row(from, down.first) + size_t(firstColumn) * bytes;
-        const unsigned char* lower = Row(from, down.next) + size_t(firstColumn) * bytes;
-        const uint16_t wu = uint16_t(In64ths(down.firstWeight));
-        const uint16_t wl = uint16_t(64 - wu);
-        unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
-        if (wu == 64) {
-            // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
-            // and a column inside one cover column is that cover pixel.
-            for (int i = 0; i < columns; ++i, d += bytes) {
-                const Tap& tap = across[i];
-                const unsigned char* a = upper + size_t(tap.first - firstColumn) * bytes;
-                unsigned wa = In64ths(tap.firstWeight);
-                if (wa == 64) {
-                    memcpy(d, a, size_t(bytes));
-                    continue;
-                }
-                const unsigned char* b = upper + size_t(tap.next - firstColumn) * bytes;
-                for (int c = 0; c < bytes; ++c)
-                    d[c] = (unsigned char)((a[c] * wa + b[c] * (64 - wa) + 32) >> 6);
-            }
-            continue;
-        }
-        uint16_t* m = mixed.data();
-        // Plain loop over bytes: the compiler makes vector code of it.
-        for (size_t j = 0; j < mixedLength; ++j)
-            m[j] = uint16_t(upper[j] * wu + lower[j] * wl);
-        int i = 0;
+        const unsigned char* upper = Row(from, down.first);
+        const unsigned char* lower = Row(from, down.next);
+        const unsigned wu = In64ths(down.firstWeight);
+        unsigned char* rowStart = Row(to, y);
+        int begin = 0;
 #if VEMORA_SCALER_SSE2
-        if (bytes == 4) {
-            const __m128i half = _mm_set1_epi32(2048);
-            for (; i < columns; ++i, d += 4) {
-                const Tap& tap = across[i];
-                __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
-                __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
-                int wa = int(In64ths(tap.firstWeight));
-                __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
-                __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
-                sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
-                sums = _mm_packs_epi32(sums, sums);
-                uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
-                memcpy(d, &pixel, 4);
+        if (zoom == 150 && bytes == 4) {
+            // The general code up to a group's start, the groups, then the rest.
+            int groups = rect.left;
+            while (groups % 3 != 0 && groups <= rect.right)
+                ++groups;
+            int done = AverageRow150(upper, lower, wu != 64, from.GetWidth(), rowStart, groups, rect.right);
+            if (done > groups) {
+                AverageColumns(upper, lower, wu, bytes, across.data(), 0, groups - rect.left, mixed.data(),
+                               rowStart + size_t(rect.left) * bytes);
+                begin = done - rect.left;
             }
         }
 #endif
-        for (; i < columns; ++i, d += bytes) {
-            const Tap& tap = across[i];
-            const uint16_t* a = m + size_t(tap.first - firstColumn) * bytes;
-            const uint16_t* b = m + size_t(tap.next - firstColumn) * bytes;
-            unsigned wa = In64ths(tap.firstWeight);
-            unsigned wb = 64 - wa;
-            for (int c = 0; c < bytes; ++c)
-                d[c] = (unsigned char)((a[c] * wa + b[c] * wb + 2048) >> 12);
-        }
+        AverageColumns(upper, lower, wu, bytes, across.data(), begin, columns, mixed.data(),
+                       rowStart + size_t(rect.left + begin) * bytes);
     }
 }
 
