@@ -157,7 +157,7 @@ void BM_MemcpyZoomedFace(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_MemcpyZoomedFace)->Arg(150)->Arg(200);
+BENCHMARK(BM_MemcpyZoomedFace)->Arg(125)->Arg(150)->Arg(200);
 
 void BM_ScaleFace(benchmark::State& state)
 {
@@ -173,7 +173,7 @@ void BM_ScaleFace(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(window.GetStride()) * window.GetHeight());
 }
-BENCHMARK(BM_ScaleFace)->Arg(150)->Arg(200);
+BENCHMARK(BM_ScaleFace)->Arg(125)->Arg(150)->Arg(200);
 
 // One frame of a hover fade on a zoomed face: the button blended at the cover's
 // size and its window pixels scaled, beside a memcpy of those window pixels.
