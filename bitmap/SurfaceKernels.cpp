@@ -160,6 +160,49 @@ void FromColors(unsigned char* d, const ColorValue* s, int count)
 void Premultiply(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
 {
     int x = 0;
+#if VEMORA_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // x / 255 for 16-bit lanes up to 255 × 255, as DivideBy255.
+    auto divide = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    // Two pixels in 16-bit lanes: colors times the pixel's a, alpha lanes a.
+    auto landTwo = [&](__m128i two, __m128i covered) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF);
+        if (coverage)
+            alpha = divide(_mm_mullo_epi16(alpha, covered));
+        __m128i colors = divide(_mm_mullo_epi16(two, alpha));
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, colors), _mm_and_si128(alphaLanes, alpha));
+    };
+    for (; x + 4 <= count; x += 4) {
+        const unsigned char* p = s + size_t(x) * 4;
+        unsigned char* q = d + size_t(x) * 4;
+        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Opaque and fully covered: the pixels land as they are.
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888 &&
+            (!coverage || Load32(coverage + x) == 0xFFFFFFFF)) {
+            if (q != p)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q), pixels);
+            continue;
+        }
+        __m128i covered = zero;
+        if (coverage) {
+            // Each pixel's coverage byte in all four 16-bit lanes of that pixel.
+            covered = _mm_cvtsi32_si128(int(Load32(coverage + x)));
+            covered = _mm_unpacklo_epi8(covered, covered);
+            covered = _mm_unpacklo_epi16(covered, covered);
+        }
+        __m128i low = landTwo(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(covered, zero));
+        __m128i high = landTwo(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(covered, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(low, high));
+    }
+#endif
+    PremultiplyPortable(d + size_t(x) * 4, s + size_t(x) * 4, count - x, coverage ? coverage + x : nullptr);
+}
+
+void PremultiplyPortable(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+{
+    int x = 0;
     for (; x + 4 <= count; x += 4) {
         const unsigned char* p = s + size_t(x) * 4;
         unsigned char* q = d + size_t(x) * 4;
@@ -229,6 +272,25 @@ void Mix(unsigned char* d, const unsigned char* a, const unsigned char* b, int b
 
 void StoreWhere(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
                 const ColorValue& color, bool equal)
+{
+    int x = 0;
+#if VEMORA_SSE2
+    const __m128i key = _mm_set1_epi32(int(uint32_t(color.blue) | (uint32_t(color.green) << 8) |
+                                           (uint32_t(color.red) << 16) | (uint32_t(color.alpha) << 24)));
+    const __m128i flip = equal ? _mm_setzero_si128() : _mm_set1_epi32(-1);
+    for (; x + 4 <= count; x += 4) {
+        __m128i chosen = _mm_xor_si128(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + x * 4)), key), flip);
+        __m128i* at = reinterpret_cast<__m128i*>(d + x * 4);
+        __m128i landing = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x * 4));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(chosen, landing), _mm_andnot_si128(chosen, _mm_loadu_si128(at))));
+    }
+#endif
+    StoreWherePortable(d + x * 4, pixels + x * 4, keys + x * 4, count - x, color, equal);
+}
+
+void StoreWherePortable(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
+                        const ColorValue& color, bool equal)
 {
     uint32_t key = uint32_t(color.blue) | (uint32_t(color.green) << 8) | (uint32_t(color.red) << 16) |
                    (uint32_t(color.alpha) << 24);

@@ -24,6 +24,9 @@ void FromColors(unsigned char* destination, const ColorValue* source, int count)
 // destination may be source itself.
 void Premultiply(unsigned char* destination, const unsigned char* source, int count,
                  const unsigned char* coverage);
+// The same pixel by pixel in portable code, held to the same result by the tests.
+void PremultiplyPortable(unsigned char* destination, const unsigned char* source, int count,
+                         const unsigned char* coverage);
 
 // ExpandBGR followed by CoverOpaque, in one pass where vector instructions allow.
 void ExpandBGRCovered(unsigned char* destination, const unsigned char* source, int count,
@@ -42,6 +45,9 @@ void Mix(unsigned char* destination, const unsigned char* a, const unsigned char
 // or differs from it in any (equal false), and leaves the others.
 void StoreWhere(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys, int count,
                 const ColorValue& color, bool equal);
+// The same pixel by pixel in portable code, held to the same result by the tests.
+void StoreWherePortable(unsigned char* destination, const unsigned char* pixels, const unsigned char* keys,
+                        int count, const ColorValue& color, bool equal);
 
 // Both rows stored as blue, green, red (alpha 255): the pixels whose key equals
 // color land widened and, when coverage is given, covered as CoverOpaque does.

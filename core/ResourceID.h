@@ -24,6 +24,17 @@
 #define IDM_RADIX_OCTAL 40010
 #define IDM_RADIX_BINARY 40011
 
+/* The Zoom submenu, which the program adds to the context menu itself so that
+   packs made without it keep working: Auto, then one item per step. */
+#define IDM_ZOOM_AUTO 40100
+#define IDM_ZOOM_100 40101
+#define IDM_ZOOM_125 40102
+#define IDM_ZOOM_150 40103
+#define IDM_ZOOM_175 40104
+#define IDM_ZOOM_200 40105
+#define IDM_ZOOM_250 40106
+#define IDM_ZOOM_300 40107
+
 /* Dialog templates. */
 #define IDD_ABOUT 5000
 #define IDD_COVER_BROWSER 5001
@@ -184,6 +195,12 @@
 #define IDS_UI_ERROR 11700
 #define IDS_UI_MENU_FAILED 11701
 #define IDS_UI_DIALOG_FAILED 11702
+
+/* The Zoom submenu's caption and items, one template for every step (its
+   argument the percent); a pack without them shows English. */
+#define IDS_ZOOM_MENU 12000
+#define IDS_ZOOM_AUTO 12001
+#define IDS_ZOOM_STEP 12002
 
 /* What a screen reader is told about the main window's face. Packs made before
    these texts existed lack them; the English ones stand in. */

@@ -2,32 +2,46 @@
 
 #include "bitmap/DIBSurface24.h"
 #include "bitmap/DIBSurface32.h"
+#include "bitmap/SurfaceScaler.h"
+#include "core/CoverZoom.h"
 
 SurfaceSkinAppearance::SurfaceSkinAppearance(Kind kind, bool ignoreTransparentRegion, int edgeSmoothing,
-                                             int opacity)
-    : kind(kind), ignoreTransparentRegion(ignoreTransparentRegion),
+                                             int opacity, int zoom)
+    : kind(kind), zoom(CoverZoom::IsStep(zoom) ? zoom : 100), ignoreTransparentRegion(ignoreTransparentRegion),
       edgeSmoothing(DIBSurface32::ClampEdgeSmoothing(edgeSmoothing)),
       opacity(DIBSurface32::ClampOpacity(opacity)), hasRegion(false)
 {
-    if (kind == Layered)
-        surface.reset(new DIBSurface32);
-    else
-        surface.reset(new DIBSurface24);
+    surface.reset(NewSurface());
 }
 
 SurfaceSkinAppearance::~SurfaceSkinAppearance() = default;
 
+DIBSurface* SurfaceSkinAppearance::NewSurface() const
+{
+    if (kind == Layered)
+        return new DIBSurface32;
+    return new DIBSurface24;
+}
+
 const DIBSurface32* SurfaceSkinAppearance::GetLayeredSurface() const
 {
-    return kind == Layered ? static_cast<const DIBSurface32*>(surface.get()) : nullptr;
+    return kind == Layered ? static_cast<const DIBSurface32*>(&GetCoverSurface()) : nullptr;
 }
 
 bool SurfaceSkinAppearance::InitBuffer(int width, int height)
 {
     if (surface->IsCreated())
         surface->Release();
-    CreateSurface(*surface, width, height);
-    return ResizeWindow(width, height);
+    coverSurface.reset();
+    if (zoom != 100) {
+        std::unique_ptr<DIBSurface> drawn(NewSurface());
+        drawn->Create(width, height);
+        coverSurface = std::move(drawn);
+    }
+    int windowWidth = CoverZoom::WindowLength(width, zoom);
+    int windowHeight = CoverZoom::WindowLength(height, zoom);
+    CreateSurface(*surface, windowWidth, windowHeight);
+    return ResizeWindow(windowWidth, windowHeight);
 }
 
 void SurfaceSkinAppearance::SetTransparentRegion(const DIBitmap& map, const ColorValue& color)
@@ -35,9 +49,17 @@ void SurfaceSkinAppearance::SetTransparentRegion(const DIBitmap& map, const Colo
     if (kind == Layered) {
         if (ignoreTransparentRegion)
             return;
-        static_cast<DIBSurface32*>(surface.get())->SetTransparentRegion(map, color, edgeSmoothing);
+        static_cast<DIBSurface32&>(Drawing()).SetTransparentRegion(map, color, edgeSmoothing);
     } else {
         DIBSurface24::CollectRegionRects(map, color, regionRects);
+        if (zoom != 100) {
+            // Each cover row becomes the window rows that map back to it, so the
+            // shape cuts exactly where hit tests stop finding the face.
+            for (SurfaceRect& row : regionRects)
+                row = SurfaceRect{CoverZoom::WindowEdge(row.left, zoom), CoverZoom::WindowEdge(row.top, zoom),
+                                  CoverZoom::WindowEdge(row.right + 1, zoom) - 1,
+                                  CoverZoom::WindowEdge(row.bottom + 1, zoom) - 1};
+        }
         hasRegion = true;
     }
     ShapeChanged();
@@ -46,7 +68,7 @@ void SurfaceSkinAppearance::SetTransparentRegion(const DIBitmap& map, const Colo
 void SurfaceSkinAppearance::ClearTransparentRegion()
 {
     if (kind == Layered) {
-        static_cast<DIBSurface32*>(surface.get())->ClearTransparentRegion();
+        static_cast<DIBSurface32&>(Drawing()).ClearTransparentRegion();
     } else {
         regionRects.clear();
         hasRegion = false;
@@ -59,7 +81,7 @@ void SurfaceSkinAppearance::CopyPart(const SurfacePoint& destination, const DIBi
 {
     if (!surface->IsCreated())
         return;
-    surface->CopyPart(destination, map, image, color, source);
+    Drawing().CopyPart(destination, map, image, color, source);
     Changed(destination, source);
 }
 
@@ -69,7 +91,7 @@ void SurfaceSkinAppearance::BlendPart(const SurfacePoint& destination, const DIB
 {
     if (!surface->IsCreated())
         return;
-    surface->BlendPart(destination, map, imageA, imageB, color, source, level);
+    Drawing().BlendPart(destination, map, imageA, imageB, color, source, level);
     Changed(destination, source);
 }
 
@@ -78,7 +100,7 @@ void SurfaceSkinAppearance::CopyColorKeyed(const SurfacePoint& destination, cons
 {
     if (!surface->IsCreated())
         return;
-    surface->CopyColorKeyed(destination, image, source, keyColor);
+    Drawing().CopyColorKeyed(destination, image, source, keyColor);
     Changed(destination, source);
 }
 
@@ -87,14 +109,23 @@ void SurfaceSkinAppearance::CopyWhole(const SurfacePoint& destination, const DIB
 {
     if (!surface->IsCreated())
         return;
-    surface->CopyWhole(destination, image, source);
+    Drawing().CopyWhole(destination, image, source);
     Changed(destination, source);
 }
 
 void SurfaceSkinAppearance::Changed(const SurfacePoint& destination, const SurfaceRect& source)
 {
-    SurfaceChanged(SurfaceRect{destination.x, destination.y, destination.x + (source.right - source.left),
-                               destination.y + (source.bottom - source.top)});
+    SurfaceRect touched{destination.x, destination.y, destination.x + (source.right - source.left),
+                        destination.y + (source.bottom - source.top)};
+    if (!coverSurface) {
+        SurfaceChanged(touched);
+        return;
+    }
+    SurfaceRect shown;
+    if (!SurfaceScaler::WindowRectOf(touched, zoom, surface->GetWidth(), surface->GetHeight(), shown))
+        return;
+    SurfaceScaler::Scale(*coverSurface, *surface, zoom, shown);
+    SurfaceChanged(shown);
 }
 
 void SurfaceSkinAppearance::CreateSurface(DIBSurface& newSurface, int width, int height)

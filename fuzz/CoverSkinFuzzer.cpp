@@ -13,6 +13,7 @@
 #include "FuzzSupport.h"
 #include "SampleCover.h"
 #include "CoverTestSupport.h"
+#include "core/CoverZoom.h"
 #include "core/Path.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverDef.h"
@@ -97,6 +98,13 @@ void BuildAndDraw(const CoverMainWindowInfo& window)
     Exercise(*skin, window, layered);
     SurfaceSkinAppearance normal(SurfaceSkinAppearance::Normal);
     Exercise(*skin, window, normal);
+    // A zoom picked by the cover's size, so every step meets odd sizes and edges.
+    int zoom = CoverZoom::Steps[(width + height) % CoverZoom::StepCount];
+    SurfaceSkinAppearance zoomedLayered(SurfaceSkinAppearance::Layered, false, window.GetEdgeSmoothing(), 255, zoom);
+    Exercise(*skin, window, zoomedLayered);
+    FUZZ_CHECK(zoomedLayered.GetSurface().GetWidth() == CoverZoom::WindowLength(width, zoom));
+    SurfaceSkinAppearance zoomedNormal(SurfaceSkinAppearance::Normal, false, 0, 255, zoom);
+    Exercise(*skin, window, zoomedNormal);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ Values Snapshot(const AppSettings& s)
                  s.IsMainWindowAlwaysOnTop(),
                  s.IsMainWindowLocked(),
                  s.GetMainWindowOpacity(),
-                 s.GetMainWindowEdgeSmoothing()};
+                 s.GetMainWindowEdgeSmoothing(),
+                 s.GetMainWindowZoom()};
     return v;
 }
 

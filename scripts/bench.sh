@@ -59,6 +59,9 @@ fi
 reference() {
   case "$1:$2" in
     xml_bench:*) echo ExpatAlone ;;
+    bitmap_bench:BM_ScaleFace/*) echo "BM_MemcpyZoomedFace/${2#BM_ScaleFace/}" ;;
+    bitmap_bench:BM_HoverFrameZoomedButton/*) echo "BM_MemcpyZoomedButton/${2#BM_HoverFrameZoomedButton/}" ;;
+    bitmap_bench:BM_MemcpyZoomed*) echo "$2" ;;
     bitmap_bench:*Button*) echo BM_MemcpyButton ;;
     bitmap_bench:*) echo BM_MemcpyWholeFace ;;
     cover_bench:*Part*) echo BM_MemcpyPart ;;

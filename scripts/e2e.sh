@@ -59,6 +59,9 @@ vemora_pid=""
 
 cleanup() {
   [ -n "$vemora_pid" ] && kill -9 "$vemora_pid" 2>/dev/null
+  # A scenario that changed the prefix's DPI and did not get to put it back.
+  [ "${current_dpi:-96}" != 96 ] &&
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
   stop_wineserver
   stop_virtual_display
 }
@@ -252,6 +255,7 @@ run_scenario() {
 . "$here/e2e-dialogs.sh"
 . "$here/e2e-accessible.sh"
 . "$here/e2e-covers.sh"
+. "$here/e2e-zoom.sh"
 # Run only when named: the README's pictures and the release files.
 . "$here/e2e-pictures.sh"
 . "$here/e2e-release.sh"

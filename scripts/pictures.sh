@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the README's pictures in docs/pictures/: both shipped covers in the
-# middle of a calculation, drawn by the headless harness as the layered window
-# shows them, and the dialogs of the real program under Wine, taken by the
+# middle of a calculation (the default one also at 200 %), drawn by the headless
+# harness as the layered window shows them, and the dialogs of the real program under Wine, taken by the
 # end-to-end suite on its virtual display. Needs build/native and build/windows.
 set -euo pipefail
 
@@ -18,8 +18,8 @@ cmake --build build/windows --target dist >/dev/null
 
 # 355 / 113 = 3.14159...: a display that shows what the font can draw.
 script="$work/calculation.txt"
-for cover in default graphite; do
-  { [ $cover = default ] || echo "cover $cover"
+for cover in default graphite default-200; do
+  { case $cover in graphite) echo "cover $cover" ;; default-200) echo "zoom 200" ;; esac
     printf 'click %s\n' 3 5 5 23 1 1 3 19; } >"$script"
   build/native/tools/headless/vemora-headless --user "$work/user-$cover" --background '#FFFFFF' \
     . "$script" "$work/$cover" >"$work/$cover.log"

@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 
 #include "core/AtomicFileWriter.h"
+#include "core/CoverZoom.h"
 #include "settings/SettingValue.h"
 #include "xml/DOMUtils.h"
 #include "xml/FormatDirectors.h"
@@ -55,6 +56,7 @@ void AppSettings::ResetToDefaults()
     mainWindowEdgeSmoothing = 0;
     languageFile = Path();
     keymapFile = Path();
+    mainWindowZoom = CoverZoom::Auto;
 }
 
 void AppSettings::Load(const Path& path)
@@ -84,7 +86,7 @@ void AppSettings::Save(const Path& path)
 
 void AppSettings::TransferSettings(Direction direction)
 {
-    enum Kind { KindPath, KindNumber, KindFlag };
+    enum Kind { KindPath, KindNumber, KindFlag, KindZoom };
     struct Entry {
         const char* key;
         Kind kind;
@@ -108,6 +110,7 @@ void AppSettings::TransferSettings(Direction direction)
         {"mainWindowEdgeSmoothing", KindNumber, nullptr, &AppSettings::mainWindowEdgeSmoothing, nullptr},
         {"languageFile", KindPath, &AppSettings::languageFile, nullptr, nullptr},
         {"keymapFile", KindPath, &AppSettings::keymapFile, nullptr, nullptr},
+        {"mainWindowZoom", KindZoom, nullptr, &AppSettings::mainWindowZoom, nullptr},
     };
 
     for (const Entry& entry : entries) {
@@ -119,6 +122,7 @@ void AppSettings::TransferSettings(Direction direction)
             case KindPath: value.GetPath(this->*entry.path); break;
             case KindNumber: this->*entry.number = value.GetInteger(); break;
             case KindFlag: this->*entry.flag = value.GetBoolean(); break;
+            case KindZoom: this->*entry.number = CoverZoom::Parse(value.GetString()); break;
             }
             continue;
         }
@@ -135,6 +139,12 @@ void AppSettings::TransferSettings(Direction direction)
         case KindPath: WriteSetting(entry.key, SettingValue(this->*entry.path)); break;
         case KindNumber: WriteSetting(entry.key, SettingValue(this->*entry.number)); break;
         case KindFlag: WriteSetting(entry.key, SettingValue(this->*entry.flag)); break;
+        case KindZoom: {
+            SettingValue zoom;
+            zoom.SetString(CoverZoom::Text(this->*entry.number).c_str());
+            WriteSetting(entry.key, zoom);
+            break;
+        }
         }
     }
 }

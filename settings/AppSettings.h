@@ -63,6 +63,10 @@ public:
     // Empty: the default keymap is chosen at start-up.
     const Path& GetKeymapFile() const { return keymapFile; }
     void SetKeymapFile(const Path& value) { keymapFile = value; }
+    // A CoverZoom step in percent, or CoverZoom::Auto to follow the monitor;
+    // stored as "auto" or the number, and anything else reads as "auto".
+    int32_t GetMainWindowZoom() const { return mainWindowZoom; }
+    void SetMainWindowZoom(int32_t value) { mainWindowZoom = value; }
 
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
@@ -93,4 +97,5 @@ private:
     int32_t mainWindowEdgeSmoothing = 0;
     Path languageFile;
     Path keymapFile;
+    int32_t mainWindowZoom = 0;
 };

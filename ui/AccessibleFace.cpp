@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ButtonNumber.h"
+#include "core/CoverZoom.h"
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
 #include "core/TextTable.h"
@@ -144,7 +145,14 @@ bool AccessibleFace::GetLocation(int child, SurfaceRect& rect) const
 {
     int mapIndex = MapIndexOf(child);
     ColorCodedSkin* skin = manager.GetSkin();
-    return mapIndex != -1 && skin && skin->GetPartRect(mapIndex, rect) && rect.left >= 0;
+    SurfaceRect part;
+    if (mapIndex == -1 || !skin || !skin->GetPartRect(mapIndex, part) || part.left < 0)
+        return false;
+    // The window shows each cover pixel as the window pixels that map back to it.
+    int zoom = manager.GetZoom();
+    rect = SurfaceRect{CoverZoom::WindowEdge(part.left, zoom), CoverZoom::WindowEdge(part.top, zoom),
+                       CoverZoom::WindowEdge(part.right + 1, zoom) - 1, CoverZoom::WindowEdge(part.bottom + 1, zoom) - 1};
+    return true;
 }
 
 bool AccessibleFace::GetValue(int child, std::string& value) const
@@ -172,9 +180,11 @@ bool AccessibleFace::DoDefaultAction(int child)
     return number != -1 && manager.PressButton(number);
 }
 
-int AccessibleFace::HitTest(const SurfacePoint& point) const
+int AccessibleFace::HitTest(const SurfacePoint& windowPoint) const
 {
     ColorCodedSkin* skin = manager.GetSkin();
+    int zoom = manager.GetZoom();
+    SurfacePoint point{CoverZoom::ToCover(windowPoint.x, zoom), CoverZoom::ToCover(windowPoint.y, zoom)};
     if (!skin || point.x < 0 || point.y < 0 || point.x >= skin->GetWidth() || point.y >= skin->GetHeight())
         return kNone;
     int mapIndex = skin->HitTest(point);

@@ -63,7 +63,7 @@ void ButtonUITask::ShowState(bool pressed)
 bool ButtonUITask::IsMouseOverButton()
 {
     SurfacePoint position;
-    manager->GetUIController()->GetMousePosition(position);
+    manager->GetCoverMousePosition(position);
     ColorCodedSkin* skin = manager->GetSkin();
     return skin != nullptr && mapIndex != -1 && skin->HitTest(position) == mapIndex;
 }

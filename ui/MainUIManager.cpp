@@ -4,6 +4,7 @@
 
 #include "core/ButtonNumber.h"
 #include "core/ComponentExceptions.h"
+#include "core/CoverZoom.h"
 #include "core/MessageBoxProvider.h"
 #include "core/Path.h"
 #include "core/ResourceID.h"
@@ -55,17 +56,22 @@ void MainUIManager::Destroy()
         settings.SetLastMainWindowX(WindowPosition::Offset(bounds.left, basePoint.x));
         settings.SetLastMainWindowY(WindowPosition::Offset(bounds.top, basePoint.y));
     }
+    SaveSettings();
+    host.GetCoverManager().RemoveCoverChangeEventHandler(this);
+    listening = false;
+    ClearSkin();
+}
+
+void MainUIManager::SaveSettings()
+{
     try {
-        settings.Save();
+        host.GetAppSettings().Save();
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
         host.GetMessageBoxProvider().DoMessageBox(IDS_SETTINGS_SAVE_FAILED, MessageBoxProvider::kButtonsOK,
                                                   MessageBoxProvider::kAlertWarning,
                                                   MessageBoxProvider::kDefaultFirst);
     }
-    host.GetCoverManager().RemoveCoverChangeEventHandler(this);
-    listening = false;
-    ClearSkin();
 }
 
 void MainUIManager::ClearSkin()
@@ -124,7 +130,9 @@ void MainUIManager::BuildFace()
         std::unique_ptr<CoverFace> newFace(new CoverFace(*info));
         std::unique_ptr<ColorCodedSkin> newSkin =
             CoverSkinBuilder::Build(GetDirectoryPart(covers.GetCoverDefPath()), *info);
-        SkinAppearanceHolder newAppearance = CreateHeldSkinAppearance(controller, AppearanceOptions(*newFace));
+        int newZoom = WantedZoom();
+        SkinAppearanceHolder newAppearance =
+            CreateHeldSkinAppearance(controller, AppearanceOptions(*newFace, newZoom));
         try {
             newSkin->SetAppearance(newAppearance.get());
             ApplyTransparentRegion(*newSkin, *newFace);
@@ -139,9 +147,10 @@ void MainUIManager::BuildFace()
         ClearSkin();
         SetSkin(std::move(newSkin), std::move(newAppearance));
         face = std::move(newFace);
+        zoom = newZoom;
         // The item under the mouse and its tooltip belonged to the old cover.
         SetHoverItem(-1);
-        SetBasePoint(face->GetBasePoint());
+        SetBasePoint(WindowBasePoint(face->GetBasePoint(), zoom));
     } catch (Exception*) {
         controller.ShowUI();
         throw;
@@ -153,11 +162,70 @@ void MainUIManager::BuildFace()
         faceListener->CoverChanged();
 }
 
-SkinAppearanceOptions MainUIManager::AppearanceOptions(const CoverFace& newFace)
+SkinAppearanceOptions MainUIManager::AppearanceOptions(const CoverFace& newFace, int newZoom)
 {
     AppSettings& settings = host.GetAppSettings();
-    return SkinAppearanceOptions::Make(newFace.IsUsedAgainstAlpha(), newFace.GetEdgeSmoothing(),
-                                       settings.GetMainWindowEdgeSmoothing(), settings.GetMainWindowOpacity());
+    SkinAppearanceOptions options =
+        SkinAppearanceOptions::Make(newFace.IsUsedAgainstAlpha(), newFace.GetEdgeSmoothing(),
+                                    settings.GetMainWindowEdgeSmoothing(), settings.GetMainWindowOpacity());
+    options.zoom = newZoom;
+    return options;
+}
+
+int MainUIManager::WantedZoom()
+{
+    return CoverZoom::Resolve(host.GetAppSettings().GetMainWindowZoom(), uiController->GetScreenDpi());
+}
+
+void MainUIManager::SetZoomSetting(int setting)
+{
+    AppSettings& settings = host.GetAppSettings();
+    int shown = settings.GetMainWindowZoom();
+    settings.SetMainWindowZoom(CoverZoom::IsStep(setting) ? setting : CoverZoom::Auto);
+    try {
+        ApplyZoom(nullptr);
+    } catch (Exception*) {
+        settings.SetMainWindowZoom(shown);
+        throw;
+    }
+    SaveSettings();
+}
+
+void MainUIManager::ScreenDpiChanged(const SurfacePoint* suggested)
+{
+    if (host.GetAppSettings().GetMainWindowZoom() == CoverZoom::Auto)
+        ApplyZoom(suggested);
+}
+
+void MainUIManager::ApplyZoom(const SurfacePoint* windowLeftTop)
+{
+    ColorCodedSkin* skin = GetSkin();
+    if (!uiController || !skin || !face)
+        return;
+    int newZoom = WantedZoom();
+    if (newZoom == zoom)
+        return;
+    UIController& controller = *uiController;
+    SkinAppearanceHolder newAppearance = CreateHeldSkinAppearance(controller, AppearanceOptions(*face, newZoom));
+    try {
+        skin->SetAppearance(newAppearance.get());
+        ApplyTransparentRegion(*skin, *face);
+    } catch (Exception*) {
+        // The skin goes back to the shown appearance before the new one is given back.
+        RestoreShownFace();
+        throw;
+    }
+    // The shown appearance goes back to the controller at once.
+    ReplaceSkinAppearance(std::move(newAppearance));
+    zoom = newZoom;
+    SurfacePoint newBasePoint = WindowBasePoint(face->GetBasePoint(), zoom);
+    if (windowLeftTop) {
+        basePoint = newBasePoint;
+        controller.MoveWindowTo(*windowLeftTop);
+    } else {
+        SetBasePoint(newBasePoint);
+    }
+    RedrawAll();
 }
 
 void MainUIManager::ApplyTransparentRegion(ColorCodedSkin& target, const CoverFace& targetFace)
@@ -183,6 +251,11 @@ void MainUIManager::RestoreShownFace()
     } catch (Exception* e) {
         ExceptionHolder<> ended(e);
     }
+}
+
+SurfacePoint MainUIManager::WindowBasePoint(const SurfacePoint& coverPoint, int atZoom)
+{
+    return SurfacePoint{CoverZoom::WindowEdge(coverPoint.x, atZoom), CoverZoom::WindowEdge(coverPoint.y, atZoom)};
 }
 
 void MainUIManager::SetBasePoint(const SurfacePoint& point)

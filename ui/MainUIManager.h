@@ -86,9 +86,19 @@ public:
     void ToggleLockPosition();
     // A CalcCore::Radix value.
     void SetRadix(int radix);
+    // A CoverZoom step or CoverZoom::Auto: stored and saved at once (a failure
+    // to save is shown), and the face takes its new size keeping its base point.
+    void SetZoomSetting(int setting);
+    // The window's screen has another DPI now. With the automatic zoom the face
+    // is rebuilt at the zoom of that DPI and the window goes to suggested, the
+    // left-top the system proposes (null: the base point stays put).
+    void ScreenDpiChanged(const SurfacePoint* suggested);
 
-    // Moves the window so that the screen position of the base point stays put.
+    // Moves the window so that the screen position of the base point (in window
+    // pixels) stays put.
     void SetBasePoint(const SurfacePoint& point);
+    // A cover's base point in window pixels at a zoom.
+    static SurfacePoint WindowBasePoint(const SurfacePoint& coverPoint, int atZoom);
 
     int GetDisplayRadix() const { return displayRadix; }
     const std::string& GetDisplayText() const { return displayText; }
@@ -138,7 +148,13 @@ private:
     void CopyDisplay(Clipboard& clipboard);
     // A text the engine cannot take whole changes nothing.
     void PasteNumber(Clipboard& clipboard);
-    SkinAppearanceOptions AppearanceOptions(const CoverFace& newFace);
+    SkinAppearanceOptions AppearanceOptions(const CoverFace& newFace, int newZoom);
+    // The zoom the setting and the screen ask for.
+    int WantedZoom();
+    // Gives the shown skin a new appearance when the wanted zoom differs from
+    // the shown one; the calculation and the tasks carry on.
+    void ApplyZoom(const SurfacePoint* windowLeftTop);
+    void SaveSettings();
     void ApplyTransparentRegion(ColorCodedSkin& target, const CoverFace& targetFace);
     void RestoreShownFace();
     // LoadCover without starting the calculation afresh.

@@ -8,6 +8,7 @@
 #include "ui/MainUIManager.h"
 #include "ui/MainUIManagerInfo.h"
 #include "ui/UIController.h"
+#include "ui/ZoomMenu.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ int MainUIManager::RadixOfButton(int buttonNumber)
 
 bool MainUIManager::DoCommand(int commandID)
 {
+    if (const ZoomMenu::Item* zoomItem = ZoomMenu::FindByCommand(commandID)) {
+        SetZoomSetting(zoomItem->setting);
+        return true;
+    }
     for (const CommandEntry& entry : commands) {
         if (entry.commandID == commandID) {
             entry.run(*this);
@@ -85,6 +90,8 @@ int MainUIManager::GetMenuItemState(int commandID)
     default:
         break;
     }
+    if (const ZoomMenu::Item* zoomItem = ZoomMenu::FindByCommand(commandID))
+        return MenuInfo::ItemRadio | (zoomItem->setting == settings.GetMainWindowZoom() ? MenuInfo::ItemChecked : 0);
     const RadixCommand* row = FindRadixCommand(commandID);
     if (!row)
         return 0;

@@ -75,7 +75,7 @@ int MainUIManager::ButtonUnderMouse(int& mapIndex)
     if (!skin || !face)
         return -1;
     SurfacePoint position;
-    uiController->GetMousePosition(position);
+    GetCoverMousePosition(position);
     mapIndex = skin->HitTest(position);
     return face->FindButtonNumber(mapIndex);
 }

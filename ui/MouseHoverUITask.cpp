@@ -74,7 +74,7 @@ void MouseHoverUITask::ShowStep()
 bool MouseHoverUITask::TrackMouse()
 {
     SurfacePoint position;
-    manager->GetUIController()->GetMousePosition(position);
+    manager->GetCoverMousePosition(position);
     ColorCodedSkin* skin = manager->GetSkin();
     bool inside = skin != nullptr && mapIndex != -1 && skin->HitTest(position) == mapIndex;
 

@@ -22,4 +22,6 @@ struct SkinAppearanceOptions {
     int edgeSmoothing;
     // Whole-window alpha, MinOpacity..MaxOpacity.
     int opacity;
+    // The window's size in percent of the cover's, a CoverZoom step.
+    int zoom = 100;
 };

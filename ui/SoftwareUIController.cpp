@@ -11,7 +11,8 @@ namespace {
 class SoftwareAppearance : public SurfaceSkinAppearance {
 public:
     SoftwareAppearance(SoftwareUIController& window, const SkinAppearanceOptions& options)
-        : SurfaceSkinAppearance(Layered, options.ignoreTransparentRegion, options.edgeSmoothing, options.opacity),
+        : SurfaceSkinAppearance(Layered, options.ignoreTransparentRegion, options.edgeSmoothing, options.opacity,
+                                options.zoom),
           window(window)
     {
     }
@@ -32,6 +33,7 @@ private:
 SoftwareUIController::SoftwareUIController(const SurfacePoint& position)
     : windowBounds{position.x, position.y, position.x, position.y},
       mouse{0, 0},
+      screenDpi(96),
       active(true),
       visible(false),
       minimized(false),

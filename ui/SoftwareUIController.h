@@ -20,6 +20,7 @@ public:
     // A SurfaceSkinAppearance of the layered kind; it sizes the window.
     ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) override;
     void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) override;
+    int GetScreenDpi() override { return screenDpi; }
     void GetMousePosition(SurfacePoint& position) override { position = mouse; }
     void GetMouseScreenPosition(SurfacePoint& position) override;
     void GetWindowBounds(SurfaceRect& bounds) override { bounds = windowBounds; }
@@ -46,6 +47,8 @@ public:
     // Window coordinates of the mouse for the next event.
     void SetMousePosition(const SurfacePoint& position) { mouse = position; }
     void SetActive(bool isActive) { active = isActive; }
+    // 96 at first.
+    void SetScreenDpi(int dpi) { screenDpi = dpi; }
 
     bool IsVisible() const { return visible; }
     bool IsClosed() const { return closed; }
@@ -69,6 +72,7 @@ public:
 private:
     SurfaceRect windowBounds;
     SurfacePoint mouse;
+    int screenDpi;
     bool active;
     bool visible;
     bool minimized;

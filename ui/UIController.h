@@ -21,6 +21,9 @@ public:
     // DisposeSkinAppearance (null is allowed there).
     virtual ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) = 0;
     virtual void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) = 0;
+    // The DPI of the screen the window is on (96 shows a cover pixel as one
+    // screen pixel); it picks the zoom when the setting is automatic.
+    virtual int GetScreenDpi() = 0;
     // Window (client) coordinates of the mouse for the event being handled.
     virtual void GetMousePosition(SurfacePoint& position) = 0;
     virtual void GetMouseScreenPosition(SurfacePoint& position) = 0;

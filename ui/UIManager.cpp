@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CoverZoom.h"
 #include "cover/ColorCodedSkin.h"
 #include "ui/UIController.h"
 
@@ -9,7 +10,8 @@ UIManager::UIManager()
     : uiController(nullptr),
       keyMappingManager(nullptr),
       basePoint{0, 0},
-      hoverItem(-1)
+      hoverItem(-1),
+      zoom(100)
 {
 }
 
@@ -58,11 +60,18 @@ void UIManager::OnMouseMove()
         return;
     }
     SurfacePoint position;
-    uiController->GetMousePosition(position);
+    GetCoverMousePosition(position);
     int index = skin ? skin->HitTest(position) : -1;
     if (index != hoverItem) {
         SetHoverItem(index);
     }
+}
+
+void UIManager::GetCoverMousePosition(SurfacePoint& position) const
+{
+    uiController->GetMousePosition(position);
+    position.x = CoverZoom::ToCover(position.x, zoom);
+    position.y = CoverZoom::ToCover(position.y, zoom);
 }
 
 void UIManager::OnButton1Down()
@@ -127,6 +136,12 @@ void UIManager::SetSkin(std::unique_ptr<ColorCodedSkin> newSkin, SkinAppearanceH
     UIManager::ClearSkin();
     skin = std::move(newSkin);
     skinAppearance = std::move(newAppearance);
+}
+
+SkinAppearanceHolder UIManager::ReplaceSkinAppearance(SkinAppearanceHolder newAppearance)
+{
+    std::swap(skinAppearance, newAppearance);
+    return newAppearance;
 }
 
 void UIManager::SetHoverItem(int mapIndex)

@@ -63,6 +63,11 @@ public:
     KeyMappingManager* GetKeyMappingManager() const { return keyMappingManager; }
     int GetHoverItem() const { return hoverItem; }
     const SurfacePoint& GetBasePoint() const { return basePoint; }
+    // The zoom the window shows the skin at, in percent.
+    int GetZoom() const { return zoom; }
+    // The mouse position as the cover pixel under it, for every hit test: the
+    // map is never scaled, so hits at any zoom are those at 100 %.
+    void GetCoverMousePosition(SurfacePoint& position) const;
     UITask* FindTask(int type) const { return taskManager.FindTask(type); }
     bool FindTasks(int type, std::vector<UITask*>& found) const { return taskManager.FindTasks(type, found); }
 
@@ -73,13 +78,17 @@ protected:
     // The derived manager builds skins; this ends the tasks and the old skin as
     // UIManager::ClearSkin does and takes the new one with its appearance.
     void SetSkin(std::unique_ptr<ColorCodedSkin> newSkin, SkinAppearanceHolder newAppearance);
+    // The skin keeps drawing through the new appearance; the shown one is handed back.
+    SkinAppearanceHolder ReplaceSkinAppearance(SkinAppearanceHolder newAppearance);
 
     // Borrowed.
     UIController* uiController;
     KeyMappingManager* keyMappingManager;
     UITaskManager taskManager;
+    // In window pixels, that is the cover's base point at the zoom.
     SurfacePoint basePoint;
     int hoverItem;
+    int zoom;
 
 private:
     std::unique_ptr<ColorCodedSkin> skin;

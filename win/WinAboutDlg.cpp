@@ -6,8 +6,12 @@
 #include "VemoraVersion.h"
 #include "core/Exception.h"
 #include "core/ResourceID.h"
+#include "win/WinScreenDpi.h"
 
 namespace {
+
+// The about picture's side in pixels at 96 DPI.
+const int kPictureSide = 48;
 
 const COLORREF kBackground = RGB(0xFF, 0xFF, 0xFF);
 const COLORREF kText = RGB(0x00, 0x40, 0x80);
@@ -96,9 +100,12 @@ void WinAboutDlg::OnInitDialog(HWND window)
     SetDlgItemTextA(window, IDC_ABOUT_VERSION, GetVersionText(program).c_str());
     SetDlgItemTextA(window, IDC_ABOUT_PRODUCT, kProduct);
     SetDlgItemTextA(window, IDC_ABOUT_COPYRIGHT, kCopyright);
-    // The picture is the program's own, whatever language the dialog is in.
+    // The picture is the program's own, whatever language the dialog is in, and
+    // as large on the screen as its text is at any DPI.
+    int dpi = WinScreenDpi::ForWindow(window);
+    int side = kPictureSide * dpi / 96;
     picture = static_cast<HBITMAP>(
-        LoadImageA(program, MAKEINTRESOURCEA(IDB_ABOUT_PICTURE), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        LoadImageA(program, MAKEINTRESOURCEA(IDB_ABOUT_PICTURE), IMAGE_BITMAP, side, side, LR_DEFAULTCOLOR));
     if (picture)
         SendDlgItemMessageA(window, IDC_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(picture));

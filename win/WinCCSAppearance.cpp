@@ -9,8 +9,8 @@
 #include "win/WinNormalAppearance.h"
 
 WinCCSAppearance::WinCCSAppearance(Kind kind, HWND window, bool ignoreTransparentRegion, int edgeSmoothing,
-                                   int opacity)
-    : SurfaceSkinAppearance(kind, ignoreTransparentRegion, edgeSmoothing, opacity), window(window),
+                                   int opacity, int zoom)
+    : SurfaceSkinAppearance(kind, ignoreTransparentRegion, edgeSmoothing, opacity, zoom), window(window),
       surfaceDC(GetMutableSurface())
 {
 }
@@ -27,7 +27,7 @@ std::unique_ptr<WinCCSAppearance> WinCCSAppearance::Create(WinLayeredWindowAPI& 
     if (api.IsAvailable())
         appearance.reset(new (std::nothrow) WinLayeredAppearance(api, window, options));
     else
-        appearance.reset(new (std::nothrow) WinNormalAppearance(window));
+        appearance.reset(new (std::nothrow) WinNormalAppearance(window, options.zoom));
     if (!appearance)
         throw MemoryException::GetInstance();
     return appearance;

@@ -16,7 +16,8 @@ class WinLayeredWindowAPI;
 class WinCCSAppearance : public SurfaceSkinAppearance {
 public:
     // window is the skin window; it must outlive the appearance.
-    WinCCSAppearance(Kind kind, HWND window, bool ignoreTransparentRegion, int edgeSmoothing, int opacity);
+    WinCCSAppearance(Kind kind, HWND window, bool ignoreTransparentRegion, int edgeSmoothing, int opacity,
+                     int zoom = 100);
     // Releases the surface.
     ~WinCCSAppearance() override;
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/Exception.h"
+#include "win/WinScreenDpi.h"
 
 WinComboListSeparators::WinComboListSeparators() : list(*this) {}
 
@@ -55,11 +56,15 @@ void WinComboListSeparators::DrawSeparators(HDC dc)
     if (!listWindow || !dc)
         return;
     COLORREF previous = SetBkColor(dc, RGB(0, 0, 0));
+    // One pixel at 96 DPI, as thick as a line of the text beside it elsewhere.
+    int thickness = WinScreenDpi::ForWindow(listWindow) / 96;
+    if (thickness < 1)
+        thickness = 1;
     for (int row : separators) {
         RECT rect;
         if (SendMessageA(listWindow, LB_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&rect)) == LB_ERR)
             continue;
-        rect.top = rect.bottom - 1;
+        rect.top = rect.bottom - thickness;
         ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     }
     SetBkColor(dc, previous);

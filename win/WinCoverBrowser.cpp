@@ -15,7 +15,8 @@
 
 namespace {
 
-const int kTitleColumnWidth = 150;
+// In dialog units, so the column grows with the dialog's font and the DPI.
+const int kTitleColumnWidth = 100;
 
 HICON LoadProgramIcon(int width, int height)
 {
@@ -166,7 +167,9 @@ void WinCoverBrowser::PrepareList(HWND list)
         app.LoadMessageText(IDS_COLUMN_NAME, name);
         app.LoadMessageText(IDS_COLUMN_DESCRIPTION, description);
     });
-    InsertColumn(list, 0, name, kTitleColumnWidth);
+    RECT title = {0, 0, kTitleColumnWidth, 0};
+    MapDialogRect(GetParent(list), &title);
+    InsertColumn(list, 0, name, int(title.right));
     InsertColumn(list, 1, description, LVSCW_AUTOSIZE_USEHEADER);
 }
 

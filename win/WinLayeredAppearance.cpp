@@ -38,7 +38,7 @@ void RemoveLayeredUser(HWND window)
 WinLayeredAppearance::WinLayeredAppearance(WinLayeredWindowAPI& api, HWND window,
                                            const SkinAppearanceOptions& options)
     : WinCCSAppearance(Layered, window, options.ignoreTransparentRegion, options.edgeSmoothing,
-                       SkinAppearanceOptions::ClampOpacity(options.opacity)),
+                       SkinAppearanceOptions::ClampOpacity(options.opacity), options.zoom),
       api(api), updatePending(false), heldWhileMinimized(false)
 {
     AddLayeredUser(window);

@@ -12,6 +12,11 @@
 #include "win/WinDialogFactory.h"
 #include "win/WinDroppedFiles.h"
 #include "win/WinVemoraApp.h"
+#include "win/WinZoomMenu.h"
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 namespace {
 
@@ -107,6 +112,9 @@ LRESULT WinMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (wParam)
             app.Quit();
         return 0;
+    case WM_DPICHANGED:
+        ScreenDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_DISPLAYCHANGE:
         app.RefreshMonitors();
         return WinSkinWindow::WindowProc(window, message, wParam, lParam);
@@ -158,6 +166,21 @@ bool WinMainWindow::DoCommand(int commandID)
         return true;
     }
     return manager->DoCommand(commandID);
+}
+
+void WinMainWindow::ScreenDpiChanged(int dpi, const RECT* suggested)
+{
+    SetReportedDpi(dpi);
+    MainUIManager* manager = GetMainUIManager();
+    if (!manager)
+        return;
+    SurfacePoint at = suggested ? SurfacePoint{int(suggested->left), int(suggested->top)} : SurfacePoint{0, 0};
+    manager->ScreenDpiChanged(suggested ? &at : nullptr);
+}
+
+void WinMainWindow::ExtendContextMenu(HMENU popup)
+{
+    WinZoomMenu::Insert(popup, GetApp().GetMessageProvider());
 }
 
 void WinMainWindow::KeepFaceOnScreen()

@@ -27,8 +27,13 @@ public:
     // A saved position on a monitor that is gone leaves the face out of sight:
     // the window is moved so that its face lies on the nearest work area.
     void KeepFaceOnScreen();
+    // The window's screen changed its DPI (WM_DPICHANGED): the face follows an
+    // automatic zoom and the window goes to the suggested rectangle's left-top.
+    void ScreenDpiChanged(int dpi, const RECT* suggested);
 
 protected:
+    // The Zoom submenu.
+    void ExtendContextMenu(HMENU popup) override;
     std::unique_ptr<UIManager> CreateUIManager() override;
     void DisposeUIManager(std::unique_ptr<UIManager> manager) override;
     std::unique_ptr<CTovDlg> CreateDialogObject(DialogInfo& dialog) override;

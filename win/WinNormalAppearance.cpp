@@ -4,7 +4,8 @@
 
 #include "core/Exception.h"
 
-WinNormalAppearance::WinNormalAppearance(HWND window) : WinCCSAppearance(Normal, window, false, 0, 255), regionSet(false)
+WinNormalAppearance::WinNormalAppearance(HWND window, int zoom)
+    : WinCCSAppearance(Normal, window, false, 0, 255, zoom), regionSet(false)
 {
 }
 

@@ -9,7 +9,7 @@
 
 class WinNormalAppearance : public WinCCSAppearance {
 public:
-    explicit WinNormalAppearance(HWND window);
+    explicit WinNormalAppearance(HWND window, int zoom = 100);
     // Gives the window its full rectangle back.
     ~WinNormalAppearance() override;
 

@@ -17,6 +17,7 @@
 #include "win/CTovDlg.h"
 #include "win/CTovGuard.h"
 #include "win/WinCCSAppearance.h"
+#include "win/WinScreenDpi.h"
 #include "win/WinVemoraApp.h"
 
 namespace {
@@ -280,6 +281,13 @@ void WinSkinWindow::DisposeSkinAppearance(ColorCodedSkinAppearance* appearance)
     delete appearance;
 }
 
+int WinSkinWindow::GetScreenDpi()
+{
+    return reportedDpi > 0 ? reportedDpi : WinScreenDpi::ForWindow(GetHWnd());
+}
+
+void WinSkinWindow::ExtendContextMenu(HMENU) {}
+
 void WinSkinWindow::GetMousePosition(SurfacePoint& position)
 {
     if (!mousePositionValid) {
@@ -374,6 +382,7 @@ void WinSkinWindow::ShowContextMenu(MenuInfo& info)
     HMENU popup = GetSubMenu(menu.Get(), 0);
     if (!popup)
         return;
+    ExtendContextMenu(popup);
     UpdateMenuItemStates(popup, info);
     SurfacePoint at;
     info.GetMenuPosition(at);

@@ -46,6 +46,8 @@ public:
 
     ColorCodedSkinAppearance* CreateSkinAppearance(const SkinAppearanceOptions& options) override;
     void DisposeSkinAppearance(ColorCodedSkinAppearance* appearance) override;
+    // The DPI the last WM_DPICHANGED brought, else the system's for the window.
+    int GetScreenDpi() override;
     void GetMousePosition(SurfacePoint& position) override;
     void GetMouseScreenPosition(SurfacePoint& position) override;
     void GetWindowBounds(SurfaceRect& bounds) override;
@@ -87,6 +89,11 @@ public:
     bool GetVisibleFace(RECT& face) const;
 
 protected:
+    // Items the window adds to its context menu after the pack's menu is loaded.
+    virtual void ExtendContextMenu(HMENU popup);
+    // What the system said in WM_DPICHANGED; GetScreenDpi answers it from now on.
+    void SetReportedDpi(int dpi) { reportedDpi = dpi; }
+
     // Creates and Create()s the manager; failures pass on and leave nothing.
     virtual std::unique_ptr<UIManager> CreateUIManager() = 0;
     // Takes the manager for its farewell, then deletes it.
@@ -115,5 +122,6 @@ private:
     int captureCount;
     int timerStartCount;
     int timerPeriod;
+    int reportedDpi = 0;
     WinNormalBounds normalBounds;
 };

@@ -9,6 +9,8 @@
 
 #include "bitmap/BmpFixture.h"
 #include "bitmap/DIBSurface32.h"
+#include "bitmap/SurfaceScaler.h"
+#include "core/CoverZoom.h"
 
 namespace {
 
@@ -139,6 +141,84 @@ void BM_BlendPartWholeFace(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(face.surface.GetStride()) * kHeight);
 }
 BENCHMARK(BM_BlendPartWholeFace);
+
+// The window surface of the face at a zoom (the argument, in percent), drawn
+// whole from the cover-sized one, beside a memcpy of the window's bytes.
+void BM_MemcpyZoomedFace(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    DIBSurface32 from, to;
+    from.Create(CoverZoom::WindowLength(kWidth, zoom), CoverZoom::WindowLength(kHeight, zoom));
+    to.Create(from.GetWidth(), from.GetHeight());
+    size_t bytes = to.GetStride() * size_t(to.GetHeight());
+    for (auto _ : state) {
+        memcpy(to.GetPixels(), from.GetPixels(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_MemcpyZoomedFace)->Arg(125)->Arg(150)->Arg(200);
+
+void BM_ScaleFace(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    Face face(true);
+    face.surface.CopyWhole(SurfacePoint{0, 0}, face.image32, kWhole);
+    DIBSurface32 window;
+    window.Create(CoverZoom::WindowLength(kWidth, zoom), CoverZoom::WindowLength(kHeight, zoom));
+    SurfaceRect all{0, 0, window.GetWidth() - 1, window.GetHeight() - 1};
+    for (auto _ : state) {
+        SurfaceScaler::Scale(face.surface, window, zoom, all);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(window.GetStride()) * window.GetHeight());
+}
+BENCHMARK(BM_ScaleFace)->Arg(125)->Arg(150)->Arg(200);
+
+// One frame of a hover fade on a zoomed face: the button blended at the cover's
+// size and its window pixels scaled, beside a memcpy of those window pixels.
+void BM_MemcpyZoomedButton(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    SurfaceRect rect;
+    int width = CoverZoom::WindowLength(kWidth, zoom), height = CoverZoom::WindowLength(kHeight, zoom);
+    SurfaceScaler::WindowRectOf(kButton, zoom, width, height, rect);
+    DIBSurface32 from, to;
+    from.Create(width, height);
+    to.Create(width, height);
+    size_t stride = to.GetStride();
+    size_t rowBytes = size_t(rect.right - rect.left + 1) * 4;
+    for (auto _ : state) {
+        for (int y = rect.top; y <= rect.bottom; ++y)
+            memcpy(to.GetPixels() + y * stride + rect.left * 4, from.GetPixels() + y * stride + rect.left * 4,
+                   rowBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rowBytes) * (rect.bottom - rect.top + 1));
+}
+BENCHMARK(BM_MemcpyZoomedButton)->Arg(150)->Arg(200);
+
+void BM_HoverFrameZoomedButton(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    Face face(true);
+    face.surface.CopyWhole(SurfacePoint{0, 0}, face.image24, kWhole);
+    DIBSurface32 window;
+    window.Create(CoverZoom::WindowLength(kWidth, zoom), CoverZoom::WindowLength(kHeight, zoom));
+    SurfaceRect rect;
+    SurfaceScaler::WindowRectOf(kButton, zoom, window.GetWidth(), window.GetHeight(), rect);
+    int level = 1;
+    for (auto _ : state) {
+        face.surface.BlendPart(SurfacePoint{kButton.left, kButton.top}, face.map, face.image24, face.pressed24,
+                               kButtonColor, kButton, level);
+        SurfaceScaler::Scale(face.surface, window, zoom, rect);
+        level = level % 255 + 1;
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * (rect.right - rect.left + 1) * 4 *
+                            (rect.bottom - rect.top + 1));
+}
+BENCHMARK(BM_HoverFrameZoomedButton)->Arg(150)->Arg(200);
 
 void BM_LoadBMPFromMemory(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoverFaceMap.h"
+#include "core/CoverZoom.h"
 #include "core/Exception.h"
 #include "core/MessageBoxProvider.h"
 #include "cover/CoverManager.h"
@@ -39,22 +40,26 @@ public:
     CoverManager covers;
 };
 
-SurfacePoint ButtonPoint(const CoverFaceMap& face, int number)
+// A window point on the button at the zoom.
+SurfacePoint ButtonPoint(const CoverFaceMap& face, int number, int zoom)
 {
     FacePoint point{0, 0};
     face.FindItemPoint(face.GetButtonMapID(number), point);
-    return SurfacePoint{point.x, point.y};
+    return SurfacePoint{CoverZoom::WindowEdge(point.x, zoom), CoverZoom::WindowEdge(point.y, zoom)};
 }
 
 // One timer tick of the fade per iteration. Every fifth tick the mouse goes to
 // the other button, outside the timing, so each tick draws a fade step of the
 // button coming in and of the one going out, as when the mouse crosses the keys.
+// The argument is the zoom in percent.
 void BM_HoverFadeFrame(benchmark::State& state)
 {
+    int zoom = int(state.range(0));
     QuietHost host;
+    host.settings.SetMainWindowZoom(zoom);
     SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
     CoverFaceMap face(DefaultCover);
-    const SurfacePoint buttons[2] = {ButtonPoint(face, 1), ButtonPoint(face, 2)};
+    const SurfacePoint buttons[2] = {ButtonPoint(face, 1, zoom), ButtonPoint(face, 2, zoom)};
     SoftwareUIController& controller = window.GetController();
     controller.SetActive(true);
     long tick = 0;
@@ -68,17 +73,19 @@ void BM_HoverFadeFrame(benchmark::State& state)
         window.GetManager().OnTimer();
     }
 }
-BENCHMARK(BM_HoverFadeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverFadeFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The cover manager loads the definition and the main window rebuilds its skin.
+// The cover manager loads the definition and the main window rebuilds its skin
+// at the zoom of the argument.
 void BM_CoverChange(benchmark::State& state)
 {
     QuietHost host;
+    host.settings.SetMainWindowZoom(int(state.range(0)));
     SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
     for (auto _ : state)
         host.covers.Load(DefaultCover, 0);
 }
-BENCHMARK(BM_CoverChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverChange)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -77,6 +77,7 @@ struct SettingsText {
                "  <mainWindowEdgeSmoothing>0</mainWindowEdgeSmoothing>\r\n"
                "  <languageFile>" + languageFile + "</languageFile>\r\n"
                "  <keymapFile>" + keymapFile + "</keymapFile>\r\n"
+               "  <mainWindowZoom>auto</mainWindowZoom>\r\n"
                "</vemoraSettings>\r\n";
     }
 };

@@ -329,3 +329,58 @@ TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
 }
 
 }  // namespace
+
+// Premultiplying and keyed stores of 32-bit rows: the vector loops against their
+// portable twins and the plain formula, at every length, with and without
+// coverage, in place and not.
+TEST(SurfaceFastPathTest, PremultiplyingAndKeyedStoresAgreeWithThePortableLoops)
+{
+    std::vector<unsigned char> source(44 * 4), coverage(44), keys(44 * 4);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = (unsigned char)(i * 73 + (i % 4 == 3 ? i * 11 : 5));
+    for (size_t i = 0; i < 8; ++i)
+        source[i * 4 + 3] = i % 2 ? 255 : 0;
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = i < 8 ? 255 : (unsigned char)(i * 37);
+    const ColorValue color(0x30, 0x20, 0x10, 0xFF);
+    for (size_t x = 0; x < 44; ++x) {
+        bool chosen = x % 3 == 0 || (x >= 20 && x < 28);
+        keys[x * 4] = chosen ? 0x10 : 0x11;
+        keys[x * 4 + 1] = 0x20;
+        keys[x * 4 + 2] = 0x30;
+        keys[x * 4 + 3] = 0xFF;
+    }
+    for (int count = 0; count <= 44; ++count) {
+        for (bool withCoverage : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + (withCoverage ? " pixels with coverage" : " pixels"));
+            const unsigned char* c = withCoverage ? coverage.data() : nullptr;
+            std::vector<unsigned char> expected(size_t(count) * 4);
+            for (int x = 0; x < count; ++x) {
+                const unsigned char* s = &source[size_t(x) * 4];
+                unsigned a = c ? s[3] * c[x] / 255 : s[3];
+                for (int k = 0; k < 3; ++k)
+                    expected[size_t(x) * 4 + k] = (unsigned char)(s[k] * a / 255);
+                expected[size_t(x) * 4 + 3] = (unsigned char)a;
+            }
+            std::vector<unsigned char> fast(size_t(count) * 4), slow(size_t(count) * 4);
+            SurfaceKernels::Premultiply(fast.data(), source.data(), count, c);
+            SurfaceKernels::PremultiplyPortable(slow.data(), source.data(), count, c);
+            EXPECT_EQ(expected, fast);
+            EXPECT_EQ(expected, slow);
+            std::vector<unsigned char> inPlace(source.begin(), source.begin() + count * 4);
+            SurfaceKernels::Premultiply(inPlace.data(), inPlace.data(), count, c);
+            EXPECT_EQ(expected, inPlace);
+
+            bool equal = withCoverage;
+            std::vector<unsigned char> stored(size_t(count) * 4, 0xEE), storedSlow(stored);
+            SurfaceKernels::StoreWhere(stored.data(), source.data(), keys.data(), count, color, equal);
+            SurfaceKernels::StoreWherePortable(storedSlow.data(), source.data(), keys.data(), count, color, equal);
+            for (int x = 0; x < count; ++x) {
+                bool chosen = (keys[size_t(x) * 4] == 0x10) == equal;
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(chosen ? source[size_t(x) * 4 + k] : 0xEE, stored[size_t(x) * 4 + k]) << x;
+            }
+            EXPECT_EQ(storedSlow, stored);
+        }
+    }
+}

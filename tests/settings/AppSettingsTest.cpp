@@ -4,6 +4,7 @@
 
 #include "support/ExpectRaises.h"
 #include "support/ScratchFiles.h"
+#include "core/CoverZoom.h"
 #include "core/FileException.h"
 #include "core/XMLParseException.h"
 #include "settings/AppSettings.h"
@@ -123,8 +124,45 @@ TEST(AppSettingsTest, AFileWrittenFromDefaultsHasEveryKeyButAnEmptyBaseFolder)
               "  <mainWindowEdgeSmoothing>0</mainWindowEdgeSmoothing>\r\n"
               "  <languageFile></languageFile>\r\n"
               "  <keymapFile></keymapFile>\r\n"
+              "  <mainWindowZoom>auto</mainWindowZoom>\r\n"
               "</vemoraSettings>\r\n",
               ReadFile(path));
+}
+
+TEST(AppSettingsTest, TheZoomIsAutoUnlessTheFileNamesAStep)
+{
+    const struct {
+        const char* content;
+        int zoom;
+        const char* saved;
+    } cases[] = {
+        {"", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>auto</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>150</mainWindowZoom>", 150, "150"},
+        {"<MainWindowZoom>300</MainWindowZoom>", 300, "300"},
+        {"<mainWindowZoom>100</mainWindowZoom>", 100, "100"},
+        {"<mainWindowZoom>120</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>150%</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom> 200</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>0</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>-150</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>Auto</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom>99999999999999</mainWindowZoom>", CoverZoom::Auto, "auto"},
+        {"<mainWindowZoom/>", CoverZoom::Auto, "auto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        Path path = WriteFile("Setting.xml", Settings(c.content, "vemoraSettings"));
+        AppSettings settings;
+        settings.Load(path);
+        EXPECT_EQ(c.zoom, settings.GetMainWindowZoom());
+        settings.Save();
+        EXPECT_NE(std::string::npos, ReadFile(path).find(std::string(">") + c.saved + "</"))
+            << ReadFile(path);
+        AppSettings again;
+        again.Load(path);
+        EXPECT_EQ(c.zoom, again.GetMainWindowZoom());
+    }
 }
 
 TEST(AppSettingsTest, UnknownElementsAndCommentsSurviveASaveInPlace)
@@ -165,6 +203,7 @@ TEST(AppSettingsTest, UnknownElementsAndCommentsSurviveASaveInPlace)
               "  <mainWindowEdgeSmoothing>0</mainWindowEdgeSmoothing>\r\n"
               "  <languageFile></languageFile>\r\n"
               "  <keymapFile></keymapFile>\r\n"
+              "  <mainWindowZoom>auto</mainWindowZoom>\r\n"
               "</vemoraSettings>\r\n<!-- trailing -->\r\n",
               saved);
 

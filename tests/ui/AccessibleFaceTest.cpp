@@ -12,6 +12,7 @@
 
 #include "MainUIFixture.h"
 #include "core/ButtonNumber.h"
+#include "core/CoverZoom.h"
 #include "core/Path.h"
 #include "core/ResourceID.h"
 #include "core/TextEncoding.h"
@@ -352,6 +353,24 @@ TEST_F(AccessibleFaceTest, HitTestsAgreeWithTheMapAtEveryPoint)
         }
         EXPECT_EQ(AccessibleFace::kNone, face->HitTest(SurfacePoint{-1, 0}));
         EXPECT_EQ(AccessibleFace::kNone, face->HitTest(SurfacePoint{0, skin.GetHeight()}));
+    }
+}
+
+// A zoomed face reported its children at their cover pixels and hit-tested
+// window points as if they were cover pixels.
+TEST_F(AccessibleFaceTest, AtEveryZoomPlacesAndHitsAreInWindowPixels)
+{
+    int child = ChildOf(7);
+    SurfaceRect atFull{};
+    ASSERT_TRUE(face->GetLocation(child, atFull));
+    for (int zoom : {125, 150, 200, 300}) {
+        SCOPED_TRACE(zoom);
+        Manager().SetZoomSetting(zoom);
+        SurfaceRect rect{};
+        ASSERT_TRUE(face->GetLocation(child, rect));
+        EXPECT_EQ(CoverZoom::WindowEdge(atFull.left, zoom), rect.left);
+        EXPECT_EQ(CoverZoom::WindowEdge(atFull.bottom + 1, zoom) - 1, rect.bottom);
+        EXPECT_EQ(child, face->HitTest(CentreOf(child)));
     }
 }
 

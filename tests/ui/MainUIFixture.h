@@ -160,6 +160,8 @@ public:
     bool failRedraw = false;
     // What the last context menu showed for each of its commands.
     std::map<int, int> menuStates;
+    // The same for the items of the Zoom submenu.
+    std::map<int, int> zoomMenuStates;
     std::vector<SkinAppearanceOptions> appearanceOptions;
 };
 
@@ -354,6 +356,9 @@ inline void RecordingController::ShowContextMenu(MenuInfo& menu)
     menuStates.clear();
     for (int command = IDM_ABOUT_VEMORA; command <= IDM_RADIX_BINARY; ++command)
         menuStates[command] = menu.GetMenuItemState(command);
+    zoomMenuStates.clear();
+    for (int command = IDM_ZOOM_AUTO; command <= IDM_ZOOM_300; ++command)
+        zoomMenuStates[command] = menu.GetMenuItemState(command);
 }
 
 }  // namespace mainuitest

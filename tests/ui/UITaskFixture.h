@@ -155,6 +155,7 @@ public:
         log.push_back("dispose appearance");
         delete appearance;
     }
+    int GetScreenDpi() override { return screenDpi; }
     void GetMousePosition(SurfacePoint& position) override { position = mouse; }
     void GetMouseScreenPosition(SurfacePoint& position) override { position = screenMouse; }
     void GetWindowBounds(SurfaceRect& bounds) override { bounds = windowBounds; }
@@ -202,6 +203,7 @@ public:
     Log& log;
     SurfacePoint mouse{0, 0};
     SurfacePoint screenMouse{0, 0};
+    int screenDpi = 96;
     SurfaceRect windowBounds{0, 0, MapWidth, MapHeight};
     bool active = true;
     int captureDepth = 0;

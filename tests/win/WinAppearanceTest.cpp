@@ -394,3 +394,51 @@ TEST(WinDIBitmapDCTest, ASecondCreateIsRefusedAndAFailedOneLeavesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WinAppearanceTest, AZoomedLayeredWindowShowsTheFaceScaledAtItsSize)
+{
+    SkinAppearanceOptions options = Options(1, 255);
+    options.zoom = 200;
+    WinLayeredAppearance appearance(api, host.GetHWnd(), options);
+    host.appearance = &appearance;
+    DrawScene(*skin, appearance, true);
+    RECT bounds;
+    GetWindowRect(host.GetHWnd(), &bounds);
+    EXPECT_EQ(2 * W, bounds.right - bounds.left);
+    EXPECT_EQ(2 * H, bounds.bottom - bounds.top);
+    Pump();
+    ASSERT_FALSE(api.shown.empty());
+    EXPECT_EQ(2 * W, api.shownSize.cx);
+    EXPECT_EQ(2 * H, api.shownSize.cy);
+
+    SurfaceSkinAppearance plain(SurfaceSkinAppearance::Layered, false, 1, 255);
+    DrawScene(*skin, plain, true);
+    const DIBSurface& shown = appearance.GetSurface();
+    for (int y = 0; y < 2 * H; ++y)
+        for (int x = 0; x < 2 * W; ++x)
+            ASSERT_EQ(plain.GetSurface().GetPixel(x / 2, y / 2), shown.GetPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(Bytes(shown), api.shown.back());
+}
+
+TEST_F(WinAppearanceTest, AZoomedNormalWindowHasTheScaledShape)
+{
+    WinNormalAppearance appearance(host.GetHWnd(), 150);
+    host.appearance = &appearance;
+    DrawScene(*skin, appearance, true);
+    RECT bounds;
+    GetWindowRect(host.GetHWnd(), &bounds);
+    EXPECT_EQ(18, bounds.right - bounds.left);
+    EXPECT_EQ(12, bounds.bottom - bounds.top);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, GetWindowRgn(host.GetHWnd(), region));
+    for (int y = -1; y <= 12; ++y)
+        for (int x = -1; x <= 18; ++x) {
+            bool inside = x >= 0 && x < 18 && y >= 0 && y < 12 && !(MapPixel(x * 100 / 150, y * 100 / 150) == cutOut);
+            EXPECT_EQ(inside, PtInRegion(region, x, y) != FALSE) << x << "," << y;
+        }
+    DeleteObject(region);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "TestDialogs.h"
 #include "content/ContentFiles.h"
 #include "core/ResourceID.h"
+#include "core/UIMessageProvider.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverPackageWriter.h"
 #include "cover/CoverTestSupport.h"
@@ -29,6 +30,7 @@
 #include "win/WinCoverHandOver.h"
 #include "win/WinMainWindow.h"
 #include "win/WinVemoraApp.h"
+#include "win/WinZoomMenu.h"
 
 namespace {
 
@@ -605,3 +607,93 @@ TEST_F(WinMainWindowTest, APackageDroppedOnTheFaceIsInstalled)
 }
 
 }  // namespace
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+namespace {
+
+// A language pack made before the Zoom submenu: it has none of its texts.
+class PackWithoutZoomTexts : public UIMessageProvider {
+public:
+    void LoadMessageText(int, std::string& text) override { text.clear(); }
+    void FormatMessageText(std::string& text, int, MessageArgs) override { text.clear(); }
+};
+
+std::string ItemText(HMENU menu, UINT position)
+{
+    char text[64] = {};
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(WinMainWindowTest, TheZoomSubmenuFollowsTheLockItemWithEnglishTextsForAnOldPack)
+{
+    HMENU menu = LoadMenuA(app->GetLangResourceModule(), MAKEINTRESOURCEA(IDR_MAIN_CONTEXT_MENU));
+    ASSERT_NE(nullptr, menu);
+    HMENU popup = GetSubMenu(menu, 0);
+    int before = GetMenuItemCount(popup);
+    PackWithoutZoomTexts oldPack;
+    ASSERT_TRUE(WinZoomMenu::Insert(popup, oldPack));
+    ASSERT_EQ(before + 1, GetMenuItemCount(popup));
+    int position = -1;
+    for (int i = 0; i < before; ++i)
+        if (GetMenuItemID(popup, i) == IDM_LOCK_POSITION)
+            position = i + 1;
+    ASSERT_NE(-1, position);
+    EXPECT_EQ("&Zoom", ItemText(popup, UINT(position)));
+    HMENU zoom = GetSubMenu(popup, position);
+    ASSERT_NE(nullptr, zoom);
+    const char* texts[] = {"&Auto", "100%", "125%", "150%", "175%", "200%", "250%", "300%"};
+    ASSERT_EQ(8, GetMenuItemCount(zoom));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(texts[i], ItemText(zoom, UINT(i)));
+        EXPECT_EQ(UINT(IDM_ZOOM_AUTO + i), GetMenuItemID(zoom, i));
+    }
+
+    manager->DoCommand(IDM_ZOOM_150);
+    MainUIManagerContextMenuInfo info(manager, SurfacePoint{0, 0});
+    WinSkinWindow::UpdateMenuItemStates(popup, info);
+    for (int i = 0; i < 8; ++i) {
+        MENUITEMINFOA item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STATE | MIIM_FTYPE;
+        ASSERT_TRUE(GetMenuItemInfoA(zoom, UINT(i), TRUE, &item));
+        EXPECT_EQ(i == 3, (item.fState & MFS_CHECKED) != 0) << texts[i];
+    }
+    DestroyMenu(menu);
+}
+
+// Wine sends no WM_DPICHANGED, so the test sends it as Windows would.
+TEST_F(WinMainWindowTest, AChangeOfDpiGivesAnAutomaticZoomTheNewSizeAtTheSuggestedPlace)
+{
+    RECT before;
+    GetWindowRect(Handle(), &before);
+    int width = manager->GetSkin()->GetWidth(), height = manager->GetSkin()->GetHeight();
+    ASSERT_EQ(width, before.right - before.left) << "the prefix's DPI is 96";
+    Click(4);
+    RECT suggested = {340, 120, 340 + 2 * width, 120 + 2 * height};
+    SendMessageA(Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), LPARAM(&suggested));
+    RECT after;
+    GetWindowRect(Handle(), &after);
+    EXPECT_EQ(200, manager->GetZoom());
+    EXPECT_EQ(2 * width, after.right - after.left);
+    EXPECT_EQ(2 * height, after.bottom - after.top);
+    EXPECT_EQ(340, after.left);
+    EXPECT_EQ(120, after.top);
+    EXPECT_EQ("4.", Shown());
+
+    // A click at the doubled centre of a button hits that button.
+    POINT at = PointOfButton(2);
+    SendMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2 * at.x, 2 * at.y));
+    SendMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2 * at.x, 2 * at.y));
+    EXPECT_EQ("42.", Shown());
+
+    // A fixed zoom stays as chosen.
+    manager->DoCommand(IDM_ZOOM_125);
+    SendMessageA(Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), LPARAM(&suggested));
+    EXPECT_EQ(125, manager->GetZoom());
+}

@@ -16,6 +16,8 @@
 #include "PngFile.h"
 #include "PreviewComposer.h"
 #include "core/AtomicFileWriter.h"
+#include "bitmap/DIBSurface.h"
+#include "core/CoverZoom.h"
 #include "core/FileException.h"
 #include "core/Path.h"
 #include "core/XMLParseException.h"
@@ -42,6 +44,7 @@ struct Options {
     int coverNo = 0;
     int edgeSmoothing = 0;
     int opacity = 255;
+    int zoom = 100;
     std::string languageCode;
     PreviewComposer::Background background{true, ColorValue()};
 };
@@ -55,6 +58,8 @@ void PrintUsage()
                  "  --cover N            cover number within the definition (default 0)\n"
                  "  --edge-smoothing N   smoothing passes when the cover leaves it to the user (default 0)\n"
                  "  --opacity N          whole-window opacity 1..255 (default 255)\n"
+                 "  --zoom N             the window's size in percent: 100, 125, 150, 175, 200, 250\n"
+                 "                       or 300 (default 100), drawn as the program draws it\n"
                  "  --background #RRGGBB show the face over this color instead of a checkerboard\n"
                  "  --language CODE      language code for localized texts, such as enAM\n"
                  "Writes face-active.png, face-inactive.png and buttons-pressed.png,\n"
@@ -81,6 +86,14 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.edgeSmoothing = std::atoi(argv[++i]);
         } else if (arg == "--opacity" && hasValue) {
             options.opacity = std::atoi(argv[++i]);
+        } else if (arg == "--zoom" && hasValue) {
+            std::string zoom = argv[++i];
+            options.zoom = CoverZoom::Parse(zoom);
+            if (options.zoom == CoverZoom::Auto) {
+                std::fprintf(stderr, "coverpreview: the zoom \"%s\" is none of 100, 125, 150, 175, 200, 250, 300\n",
+                             zoom.c_str());
+                return false;
+            }
         } else if (arg == "--language" && hasValue) {
             options.languageCode = argv[++i];
         } else if (arg == "--background" && hasValue) {
@@ -192,7 +205,7 @@ int Run(const Options& options)
         CoverSkinBuilder::Build(CoverCheck::CoverFolder(options.coverDefPath), window));
     int smoothing = window.GetEdgeSmoothing() >= 0 ? window.GetEdgeSmoothing() : options.edgeSmoothing;
     SurfaceSkinAppearance appearance(SurfaceSkinAppearance::Layered, !window.IsUsedAgainstAlpha(), smoothing,
-                                     options.opacity);
+                                     options.opacity, options.zoom);
     skin->SetAppearance(&appearance);
     if (window.GetTransparentRegionIndex() >= 0)
         skin->SetTransparentRegion(window.GetMapItem(window.GetTransparentRegionIndex())->color);
@@ -204,6 +217,9 @@ int Run(const Options& options)
     std::printf("%s: %d x %d, %d map items, display holds %d digits\n", options.coverDefPath.c_str(),
                 skin->GetWidth(), skin->GetHeight(), window.GetMapItemCount(),
                 SkinDisplayText::CountDigits(*skin, displayIndex, *window.GetFontInfo()));
+    const DIBSurface& shown = appearance.GetSurface();
+    if (options.zoom != 100)
+        std::printf("shown at %d%%: %d x %d\n", options.zoom, shown.GetWidth(), shown.GetHeight());
     for (const Picture& picture : pictures) {
         skin->PaintWhole(picture.faceState);
         if (picture.buttonState != kFaceOnly) {
@@ -215,10 +231,10 @@ int Run(const Options& options)
         SkinDisplayText::Draw(*skin, displayIndex, *window.GetFontInfo(), "0.",
                               picture.faceState == WindowState::BackgroundActive);
         std::vector<unsigned char> rgb =
-            PreviewComposer::Compose(appearance.GetSurface(), appearance.GetOpacity(), options.background);
+            PreviewComposer::Compose(shown, appearance.GetOpacity(), options.background);
         std::string path = CombinePath(options.outputFolder, picture.file);
         std::string reason;
-        if (!PngFile::WriteRGB(path, skin->GetWidth(), skin->GetHeight(), rgb, reason)) {
+        if (!PngFile::WriteRGB(path, shown.GetWidth(), shown.GetHeight(), rgb, reason)) {
             std::fprintf(stderr, "coverpreview: cannot write %s: %s\n", path.c_str(), reason.c_str());
             return 1;
         }

@@ -1,6 +1,6 @@
 # Runs coverpreview and checks its exit status and what it printed.
 #   -DTOOL=... -DCOVER=... -DEXPECT_STATUS=N -DEXPECT_OUTPUT=regex, then either
-#   -DOUTPUT=folder [-DEXPECT_FILE=name]   draws the pictures into the folder, or
+#   -DOUTPUT=folder [-DEXPECT_FILE=name] [-DZOOM=N]   draws the pictures into the folder, or
 #   -DCHECK=ON [-DDROP=regex -DWORK=folder] checks the cover; with DROP, a copy in
 #       WORK whose definition lacks the lines matching DROP, its images linked
 #       from the cover's own folder, or
@@ -26,6 +26,9 @@ elseif(CHECK)
   set(arguments --check "${COVER}")
 else()
   set(arguments "${COVER}" "${OUTPUT}")
+  if(ZOOM)
+    set(arguments --zoom ${ZOOM} ${arguments})
+  endif()
 endif()
 execute_process(COMMAND "${TOOL}" ${arguments}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

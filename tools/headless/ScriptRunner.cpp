@@ -8,6 +8,7 @@
 #include "HeadlessApp.h"
 #include "PngFile.h"
 #include "core/ButtonNumber.h"
+#include "core/CoverZoom.h"
 #include "core/ResourceID.h"
 #include "cover/ColorCodedSkin.h"
 #include "cover/CoverManager.h"
@@ -28,6 +29,10 @@ const MenuCommandName kMenuCommands[] = {
     {"IDM_LOCK_POSITION", IDM_LOCK_POSITION}, {"IDM_PREFERENCES", IDM_PREFERENCES},
     {"IDM_RADIX_HEX", IDM_RADIX_HEX},         {"IDM_RADIX_DECIMAL", IDM_RADIX_DECIMAL},
     {"IDM_RADIX_OCTAL", IDM_RADIX_OCTAL},     {"IDM_RADIX_BINARY", IDM_RADIX_BINARY},
+    {"IDM_ZOOM_AUTO", IDM_ZOOM_AUTO},         {"IDM_ZOOM_100", IDM_ZOOM_100},
+    {"IDM_ZOOM_125", IDM_ZOOM_125},           {"IDM_ZOOM_150", IDM_ZOOM_150},
+    {"IDM_ZOOM_175", IDM_ZOOM_175},           {"IDM_ZOOM_200", IDM_ZOOM_200},
+    {"IDM_ZOOM_250", IDM_ZOOM_250},           {"IDM_ZOOM_300", IDM_ZOOM_300},
 };
 
 bool ParseNumber(const std::string& text, long& value, int base = 10)
@@ -78,6 +83,8 @@ const ScriptRunner::Command ScriptRunner::commands[] = {
     {"cover", 2, [](ScriptRunner& r, const std::vector<std::string>& w) { return r.ChangeCover(w); }},
     {"picture", 2, [](ScriptRunner& r, const std::vector<std::string>& w) { return r.Picture(w); }},
     {"show", 1, [](ScriptRunner& r, const std::vector<std::string>&) { r.PrintState(); return true; }},
+    {"zoom", 2, [](ScriptRunner& r, const std::vector<std::string>& w) { return r.Zoom(w); }},
+    {"dpi", 2, [](ScriptRunner& r, const std::vector<std::string>& w) { return r.Dpi(w); }},
 };
 
 ScriptRunner::ScriptRunner(HeadlessApp& app, const std::string& outputFolder,
@@ -144,6 +151,10 @@ bool ScriptRunner::Click(const std::vector<std::string>& words)
         std::fprintf(out, "button %ld is not on the cover\n", number);
         return true;
     }
+    // The cover pixel's square on the window, at its middle.
+    int zoom = manager.GetZoom();
+    point = SurfacePoint{(CoverZoom::WindowEdge(point.x, zoom) + CoverZoom::WindowEdge(point.x + 1, zoom) - 1) / 2,
+                         (CoverZoom::WindowEdge(point.y, zoom) + CoverZoom::WindowEdge(point.y + 1, zoom) - 1) / 2};
     app.GetMainWindow()->GetController().SetMousePosition(point);
     manager.OnMouseMove();
     manager.OnButton1Down();
@@ -228,6 +239,36 @@ bool ScriptRunner::Menu(const std::vector<std::string>& words)
         }
     }
     return false;
+}
+
+bool ScriptRunner::Zoom(const std::vector<std::string>& words)
+{
+    int setting = CoverZoom::Parse(words[1]);
+    if (setting == CoverZoom::Auto && words[1] != "auto")
+        return false;
+    try {
+        app.GetMainWindow()->GetManager().SetZoomSetting(setting);
+    } catch (Exception* e) {
+        app.ReportException(ExceptionHolder<>(e));
+    }
+    std::fprintf(out, "zoom %s: shown at %d%%\n", words[1].c_str(), app.GetMainWindow()->GetManager().GetZoom());
+    return true;
+}
+
+bool ScriptRunner::Dpi(const std::vector<std::string>& words)
+{
+    long dpi;
+    if (!ParseNumber(words[1], dpi) || dpi < 1 || dpi > 9600)
+        return false;
+    SoftwareMainWindow& window = *app.GetMainWindow();
+    window.GetController().SetScreenDpi(static_cast<int>(dpi));
+    try {
+        window.GetManager().ScreenDpiChanged(nullptr);
+    } catch (Exception* e) {
+        app.ReportException(ExceptionHolder<>(e));
+    }
+    std::fprintf(out, "dpi %ld: shown at %d%%\n", dpi, window.GetManager().GetZoom());
+    return true;
 }
 
 bool ScriptRunner::ChangeCover(const std::vector<std::string>& words)

@@ -39,6 +39,8 @@ private:
     bool Activate(bool active);
     bool Menu(const std::vector<std::string>& words);
     bool ChangeCover(const std::vector<std::string>& words);
+    bool Zoom(const std::vector<std::string>& words);
+    bool Dpi(const std::vector<std::string>& words);
     bool Picture(const std::vector<std::string>& words);
     void CloseIfAsked();
 

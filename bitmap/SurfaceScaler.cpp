@@ -1,0 +1,331 @@
+#include "bitmap/SurfaceScaler.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "bitmap/DIBSurface.h"
+#include "core/CoverZoom.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VEMORA_SCALER_SSE2 1
+#else
+#define VEMORA_SCALER_SSE2 0
+#endif
+
+namespace {
+
+// Where one window pixel takes its value along one axis: from cover pixel first
+// with weight (of 100) firstWeight and from the next one with the rest.
+struct Tap {
+    int first;
+    int next;
+    int firstWeight;
+};
+
+// Window pixel w spans [100 w, 100 w + 100) and cover pixel i spans
+// [zoom i, zoom i + zoom); as zoom is at least 100, two cover pixels at most meet
+// one window pixel. At the far edge the window may reach past the cover, and the
+// last cover pixel stands in for what is missing.
+Tap TapOf(int window, int zoom, int coverLength)
+{
+    Tap tap;
+    tap.first = CoverZoom::ToCover(window, zoom);
+    int64_t boundary = int64_t(zoom) * (tap.first + 1) - int64_t(window) * 100;
+    tap.firstWeight = boundary >= 100 ? 100 : int(boundary);
+    tap.next = tap.first + 1 < coverLength ? tap.first + 1 : tap.first;
+    if (tap.first >= coverLength)
+        tap.first = tap.next = coverLength - 1;
+    return tap;
+}
+
+bool Compatible(const DIBSurface& from, const DIBSurface& to, int zoom)
+{
+    return from.IsCreated() && to.IsCreated() && from.GetBitCount() == to.GetBitCount() && zoom >= 100 &&
+           CoverZoom::WindowLength(from.GetWidth(), zoom) == to.GetWidth() &&
+           CoverZoom::WindowLength(from.GetHeight(), zoom) == to.GetHeight();
+}
+
+bool Clip(const DIBSurface& to, const SurfaceRect& asked, SurfaceRect& rect)
+{
+    rect.left = asked.left < 0 ? 0 : asked.left;
+    rect.top = asked.top < 0 ? 0 : asked.top;
+    rect.right = asked.right >= to.GetWidth() ? to.GetWidth() - 1 : asked.right;
+    rect.bottom = asked.bottom >= to.GetHeight() ? to.GetHeight() - 1 : asked.bottom;
+    return rect.left <= rect.right && rect.top <= rect.bottom;
+}
+
+const unsigned char* Row(const DIBSurface& surface, int y)
+{
+    return surface.GetPixels() + size_t(surface.GetHeight() - 1 - y) * surface.GetStride();
+}
+
+unsigned char* Row(DIBSurface& surface, int y)
+{
+    return surface.GetPixels() + size_t(surface.GetHeight() - 1 - y) * surface.GetStride();
+}
+
+// Whole-number zoom: every window pixel is a copy of its cover pixel, and every
+// window row after the first of a cover row a copy of that first one.
+void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right)
+{
+    int x = left;
+    if (bytes == 4 && factor == 2) {
+        // Pairs of window pixels from one cover pixel: one 64-bit store each.
+        if (x & 1) {
+            memcpy(d, s + size_t(x / 2) * 4, 4);
+            d += 4;
+            ++x;
+        }
+        const unsigned char* from = s + size_t(x / 2) * 4;
+#if VEMORA_SCALER_SSE2
+        for (; x + 8 <= right + 1; x += 8, from += 16, d += 32) {
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi32(four, four));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_unpackhi_epi32(four, four));
+        }
+#endif
+        for (; x + 2 <= right + 1; x += 2, from += 4, d += 8) {
+            memcpy(d, from, 4);
+            memcpy(d + 4, from, 4);
+        }
+        if (x <= right)
+            memcpy(d, from, 4);
+        return;
+    }
+    for (; x <= right; ++x, d += bytes)
+        memcpy(d, s + size_t(x / factor) * bytes, size_t(bytes));
+}
+
+void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
+{
+    const int bytes = from.GetBitCount() / 8;
+    const int factor = zoom / 100;
+    const size_t length = size_t(rect.right - rect.left + 1) * bytes;
+    int lastCoverRow = -1;
+    const unsigned char* lastRow = nullptr;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        int coverY = y / factor;
+        unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
+        if (coverY == lastCoverRow) {
+            memcpy(d, lastRow, length);
+            continue;
+        }
+        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right);
+        lastCoverRow = coverY;
+        lastRow = d;
+    }
+}
+
+// Every weight of the steps is a multiple of 25 of 100, so in 64ths it is exact
+// and the sums fit the 16-bit lanes of the first pass.
+inline unsigned In64ths(int weight)
+{
+    return unsigned(weight) * 64 / 100;
+}
+
+#if VEMORA_SCALER_SSE2
+// 150 % of 32-bit pixels, the most common scaling of laptops: every two cover
+// pixels a, b become a, the mean of both, b; a window row lies inside one cover
+// row or halfway between two. So the weights are all 64 or 32 of 64, and the
+// filter is exact with byte means (a + b + 1) / 2 and, for the middle pixel
+// between two rows, (four + 2) / 4 in 16 bits. Writes window columns from x on
+// while whole groups of three fit before right and inside the cover; returns
+// the first column left to the general code.
+int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool between, int coverWidth,
+                  unsigned char* rowStart, int x, int right)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i two = _mm_set1_epi16(2);
+    for (; x % 3 == 0 && x + 5 <= right && (x / 3) * 2 + 3 < coverWidth; x += 6) {
+        size_t cover = size_t(x / 3) * 2 * 4;
+        __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + cover));
+        __m128i pixels = u;
+        __m128i means;
+        if (between) {
+            __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + cover));
+            pixels = _mm_avg_epu8(u, l);
+            __m128i low = _mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(l, zero));
+            __m128i high = _mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(l, zero));
+            low = _mm_add_epi16(low, _mm_srli_si128(low, 8));
+            high = _mm_add_epi16(high, _mm_srli_si128(high, 8));
+            __m128i sums = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(low, high), two), 2);
+            // The two means in lanes 0 and 2, as the byte means give them below.
+            means = _mm_shuffle_epi32(_mm_packus_epi16(sums, sums), _MM_SHUFFLE(1, 1, 0, 0));
+        } else {
+            means = _mm_avg_epu8(u, _mm_srli_si128(u, 4));
+        }
+        // Lanes of pixels: p0 p1 p2 p3; of means: m01 . m23 .
+        __m128i first = _mm_unpacklo_epi64(_mm_unpacklo_epi32(pixels, means),
+                                           _mm_shuffle_epi32(pixels, _MM_SHUFFLE(3, 3, 2, 1)));
+        __m128i second = _mm_shuffle_epi32(_mm_unpackhi_epi32(means, pixels), _MM_SHUFFLE(3, 3, 3, 0));
+        unsigned char* d = rowStart + size_t(x) * 4;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), second);
+    }
+    return x;
+}
+#endif
+
+// Window columns begin to end of one window row of the box filter, d the window
+// pixel of begin: the two cover rows (weights of 64 each) first mixed down over
+// the cover columns these window columns reach, each window pixel then from its
+// two mixed columns; the sum of the weights is 4096, rounded to nearest. The
+// same result as the per-pixel formula in hundredths, since every product is
+// 10000 / 4096 times smaller.
+void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsigned wu, int bytes,
+                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d)
+{
+    if (begin >= end)
+        return;
+    const int firstColumn = across[begin].first;
+    if (wu == 64) {
+        // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
+        // and a column inside one cover column is that cover pixel.
+        for (int i = begin; i < end; ++i, d += bytes) {
+            const Tap& tap = across[i];
+            const unsigned char* a = upper + size_t(tap.first) * bytes;
+            unsigned wa = In64ths(tap.firstWeight);
+            if (wa == 64) {
+                memcpy(d, a, size_t(bytes));
+                continue;
+            }
+            const unsigned char* b = upper + size_t(tap.next) * bytes;
+            for (int c = 0; c < bytes; ++c)
+                d[c] = (unsigned char)((a[c] * wa + b[c] * (64 - wa) + 32) >> 6);
+        }
+        return;
+    }
+    const unsigned wl = 64 - wu;
+    const size_t mixedLength = size_t(across[end - 1].next - firstColumn + 1) * bytes;
+    const unsigned char* u = upper + size_t(firstColumn) * bytes;
+    const unsigned char* l = lower + size_t(firstColumn) * bytes;
+    // Plain loop over bytes: the compiler makes vector code of it.
+    for (size_t j = 0; j < mixedLength; ++j)
+        m[j] = uint16_t(u[j] * wu + l[j] * wl);
+    int i = begin;
+#if VEMORA_SCALER_SSE2
+    if (bytes == 4) {
+        const __m128i half = _mm_set1_epi32(2048);
+        for (; i < end; ++i, d += 4) {
+            const Tap& tap = across[i];
+            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
+            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
+            int wa = int(In64ths(tap.firstWeight));
+            __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
+            __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
+            sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
+            sums = _mm_packs_epi32(sums, sums);
+            uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+            memcpy(d, &pixel, 4);
+        }
+    }
+#endif
+    for (; i < end; ++i, d += bytes) {
+        const Tap& tap = across[i];
+        const uint16_t* a = m + size_t(tap.first - firstColumn) * bytes;
+        const uint16_t* b = m + size_t(tap.next - firstColumn) * bytes;
+        unsigned wa = In64ths(tap.firstWeight);
+        unsigned wb = 64 - wa;
+        for (int c = 0; c < bytes; ++c)
+            d[c] = (unsigned char)((a[c] * wa + b[c] * wb + 2048) >> 12);
+    }
+}
+
+void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
+{
+    const int bytes = from.GetBitCount() / 8;
+    const int columns = rect.right - rect.left + 1;
+    std::vector<Tap> across(columns);
+    for (int i = 0; i < columns; ++i)
+        across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
+    std::vector<uint16_t> mixed(size_t(across.back().next - across.front().first + 1) * bytes);
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        Tap down = TapOf(y, zoom, from.GetHeight());
+        const unsigned char* upper = Row(from, down.first);
+        const unsigned char* lower = Row(from, down.next);
+        const unsigned wu = In64ths(down.firstWeight);
+        unsigned char* rowStart = Row(to, y);
+        int begin = 0;
+#if VEMORA_SCALER_SSE2
+        if (zoom == 150 && bytes == 4) {
+            // The general code up to a group's start, the groups, then the rest.
+            int groups = rect.left;
+            while (groups % 3 != 0 && groups <= rect.right)
+                ++groups;
+            int done = AverageRow150(upper, lower, wu != 64, from.GetWidth(), rowStart, groups, rect.right);
+            if (done > groups) {
+                AverageColumns(upper, lower, wu, bytes, across.data(), 0, groups - rect.left, mixed.data(),
+                               rowStart + size_t(rect.left) * bytes);
+                begin = done - rect.left;
+            }
+        }
+#endif
+        AverageColumns(upper, lower, wu, bytes, across.data(), begin, columns, mixed.data(),
+                       rowStart + size_t(rect.left + begin) * bytes);
+    }
+}
+
+}  // namespace
+
+namespace SurfaceScaler {
+
+bool WindowRectOf(const SurfaceRect& coverRect, int zoom, int windowWidth, int windowHeight,
+                  SurfaceRect& windowRect)
+{
+    // A window pixel needs cover pixels first and first + 1, so one more window
+    // pixel before the rectangle's first edge may reach into it.
+    SurfaceRect asked{CoverZoom::WindowEdge(coverRect.left, zoom) - 1,
+                      CoverZoom::WindowEdge(coverRect.top, zoom) - 1,
+                      CoverZoom::WindowEdge(coverRect.right + 1, zoom) - 1,
+                      CoverZoom::WindowEdge(coverRect.bottom + 1, zoom) - 1};
+    if (zoom % 100 == 0) {
+        asked.left += 1;
+        asked.top += 1;
+    }
+    windowRect.left = asked.left < 0 ? 0 : asked.left;
+    windowRect.top = asked.top < 0 ? 0 : asked.top;
+    windowRect.right = asked.right >= windowWidth ? windowWidth - 1 : asked.right;
+    windowRect.bottom = asked.bottom >= windowHeight ? windowHeight - 1 : asked.bottom;
+    return windowRect.left <= windowRect.right && windowRect.top <= windowRect.bottom;
+}
+
+void Scale(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& windowRect)
+{
+    SurfaceRect rect;
+    if (!Compatible(from, to, zoom) || !Clip(to, windowRect, rect))
+        return;
+    if (zoom % 100 == 0)
+        Repeat(from, to, zoom, rect);
+    else
+        Average(from, to, zoom, rect);
+}
+
+void ScalePortable(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& windowRect)
+{
+    SurfaceRect rect;
+    if (!Compatible(from, to, zoom) || !Clip(to, windowRect, rect))
+        return;
+    const int bytes = from.GetBitCount() / 8;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        Tap down = TapOf(y, zoom, from.GetHeight());
+        for (int x = rect.left; x <= rect.right; ++x) {
+            Tap across = TapOf(x, zoom, from.GetWidth());
+            const int xs[2] = {across.first, across.next};
+            const int ys[2] = {down.first, down.next};
+            const int wx[2] = {across.firstWeight, 100 - across.firstWeight};
+            const int wy[2] = {down.firstWeight, 100 - down.firstWeight};
+            unsigned char* d = Row(to, y) + size_t(x) * bytes;
+            for (int c = 0; c < bytes; ++c) {
+                int sum = 0;
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i)
+                        sum += wy[j] * wx[i] * Row(from, ys[j])[size_t(xs[i]) * bytes + c];
+                d[c] = (unsigned char)((sum + 5000) / 10000);
+            }
+        }
+    }
+}
+
+}  // namespace SurfaceScaler
