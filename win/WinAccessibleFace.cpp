@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 
 #include "core/Exception.h"
 #include "ui/AccessibleFace.h"
@@ -332,12 +333,10 @@ public:
             return DISP_E_MEMBERNOTFOUND;
         // A reader's call arrives through the message loop, outside every window
         // procedure, so a failure is shown here as a click's would be.
-        try {
-            return link.Get()->DoDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND;
-        } catch (Exception* e) {
-            host.ReportException(e);
-        }
-        return E_FAIL;
+        HRESULT result = E_FAIL;
+        CatchException([&] { result = link.Get()->DoDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND; },
+                       [&](ExceptionHolder<> e) { host.ReportException(std::move(e)); });
+        return result;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
