@@ -6,7 +6,9 @@
 
 #include "core/ComponentExceptions.h"
 #include "settings/LangPackExports.h"
+#include "settings/LangPackText.h"
 #include "settings/SystemExceptionGuard.h"
+#include "settings/UserLanguage.h"
 
 namespace {
 
@@ -178,4 +180,5 @@ void WinLangFile::GetText(const char* exportName, std::string& text)
     if (std::memchr(buffer, '\0', static_cast<size_t>(length) + 1) != buffer + length)
         return;
     text.assign(buffer, static_cast<size_t>(length));
+    PackTextToNarrow(text, GetAnsiCodePageOfLanguage(GetLangID()));
 }
