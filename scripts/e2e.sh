@@ -235,6 +235,7 @@ run_scenario() {
 
 . "$here/e2e-scenarios.sh"
 . "$here/e2e-dialogs.sh"
+. "$here/e2e-unicode.sh"
 # Run only when named: the README's pictures and the release files.
 . "$here/e2e-pictures.sh"
 . "$here/e2e-release.sh"
