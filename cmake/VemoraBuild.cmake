@@ -48,6 +48,13 @@ function(vemora_test name)
     ENVIRONMENT "VEMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEMORA_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp-${name}")
 endfunction()
 
+# The system's side of tests/support/NarrowText.h, for the test programs that use it.
+if(WIN32)
+  set(VEMORA_NARROW_TEXT_SUPPORT ${PROJECT_SOURCE_DIR}/tests/support/NarrowText_win32.cpp)
+else()
+  set(VEMORA_NARROW_TEXT_SUPPORT ${PROJECT_SOURCE_DIR}/tests/support/NarrowText_posix.cpp)
+endif()
+
 # vemora_utf8_test(name SOURCES ... DEPENDS ...)
 # Windows only: the twin of a test program built from the same sources with a
 # manifest asking for the UTF-8 process code page (which only a manifest gives),

@@ -4,13 +4,10 @@
 // them again gives the same bytes, which 1.0.0 reads as before.
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include <string>
 
 #include "PortablePaths.h"
+#include "support/NarrowText.h"
 #include "support/ScratchFiles.h"
 #include "settings/AppSettings.h"
 
@@ -19,27 +16,6 @@ using ScratchFiles::ScratchPath;
 using ScratchFiles::WriteFile;
 
 namespace {
-
-// A UTF-8 text in the narrow encoding, or false when it has characters the
-// narrow encoding lacks. Taken from the system here, not from the converters
-// under test.
-bool InNarrowEncoding(const std::string& utf8, std::string& narrow)
-{
-#ifdef _WIN32
-    wchar_t wide[1024] = {};
-    char bytes[4096] = {};
-    BOOL lost = FALSE;
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide, 1024);
-    WideCharToMultiByte(CP_ACP, 0, wide, -1, bytes, sizeof bytes, nullptr, GetACP() == CP_UTF8 ? nullptr : &lost);
-    wchar_t back[1024] = {};
-    MultiByteToWideChar(CP_ACP, 0, bytes, -1, back, 1024);
-    narrow = bytes;
-    return !lost && std::wstring(back) == wide;
-#else
-    narrow = utf8;
-    return true;
-#endif
-}
 
 struct StoredFile {
     const char* writtenUnder;
