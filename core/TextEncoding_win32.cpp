@@ -62,7 +62,9 @@ char* UTF8ToMultiByte(const char* text)
 
 char* MultiByteToUTF8(const char* text)
 {
-    return ConvertThroughUTF16(CP_ACP, MB_PRECOMPOSED, CP_UTF8, text);
+    // The UTF-8 code page takes no flags but the error flag: Windows refuses the
+    // conversion with any other.
+    return ConvertThroughUTF16(CP_ACP, GetACP() == CP_UTF8 ? 0 : MB_PRECOMPOSED, CP_UTF8, text);
 }
 
 bool IsNarrowEncodingUTF8()
