@@ -147,8 +147,10 @@ TEST(EveryCodePageTest, PathsCompareIgnoringTheCaseOfEveryScript)
     } pairs[] = {
         {L"D:\\Data\\", L"d:\\data", true},
         {L"C:\\\u00dcber\\\u00c9t\u00e9", L"c:\\\u00fcber\\\u00e9T\u00c9", true},
-        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b", L"c:\\\u043f\u0420\u041e\u0413\u0420\u0410\u041c\u041c\u042b", true},
-        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b", L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0430", false},
+        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b",
+         L"c:\\\u043f\u0420\u041e\u0413\u0420\u0410\u041c\u041c\u042b", true},
+        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b",
+         L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0430", false},
         {L"C:\\\u03b5\u03bb\u03bb\u03ac\u03b4\u03b1", L"C:\\\u0395\u039b\u039b\u0386\u0394\u0391", true},
         {L"C:\\\u8868", L"C:\\\u30bd", false},
     };

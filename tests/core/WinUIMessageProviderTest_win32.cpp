@@ -87,12 +87,19 @@ TEST_F(CodePageUTF8Test, LongTextsOfThreeAndFourByteCharactersLoadWhole)
     const char Grin[] = "\xf0\x9f\x98\x80";
     FixedModule program(GetModuleHandleA(nullptr));
     WinUIMessageProvider provider(&program);
-    for (const auto& c : {std::make_pair(IDS_TEST_EMOJI_63, Repeat(Grin, 63)), std::make_pair(IDS_TEST_EMOJI_64, Repeat(Grin, 64)),
-                          std::make_pair(IDS_TEST_A_EMOJI_63, "a" + Repeat(Grin, 63))}) {
-        SCOPED_TRACE(c.first);
+    struct Case {
+        int messageID;
+        std::string utf8;
+    } cases[] = {
+        {IDS_TEST_EMOJI_63, Repeat(Grin, 63)},
+        {IDS_TEST_EMOJI_64, Repeat(Grin, 64)},
+        {IDS_TEST_A_EMOJI_63, "a" + Repeat(Grin, 63)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageID);
         std::string text;
-        provider.LoadMessageText(c.first, text);
-        EXPECT_EQ(c.second, text);
+        provider.LoadMessageText(c.messageID, text);
+        EXPECT_EQ(c.utf8, text);
     }
 }
 
