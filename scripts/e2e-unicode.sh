@@ -2,8 +2,8 @@
 # sourced by scripts/e2e.sh after scripts/e2e-dialogs.sh, whose helpers they use.
 # The program is copied into a Cyrillic and a Japanese folder and run from there
 # under code page 1252 (en_US) and 932 (ja_JP): its settings file beside it, a
-# cover in a folder named in the other script, a user keymap with a Japanese
-# name, and the built-in Japanese texts of a message box.
+# cover in a folder named in the other script, a user of a Cyrillic name with a
+# keymap of a Japanese name, and the built-in Japanese texts of a message box.
 
 all_scenarios+=(unicode_folders_1252 unicode_folders_932)
 
@@ -108,15 +108,38 @@ This parameter is ignored.
   stop
 }
 
+# A user whose profile folder is named in Cyrillic ("Pyotr"): the prefix's
+# application-data folder points there while the program keeps its settings and
+# keymaps in it, then points back.
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+set_app_data() { LC_ALL=C.UTF-8 wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1; }
+unicode_user() {
+  local roaming="$unicode_dir/Пётр/AppData/Roaming"
+  local user_keymaps="$roaming/Palvenor/Vemora/UserKeymaps" user_keymaps_before=""
+  mkdir -p "$roaming"
+  set_app_data "$(winpath "$roaming")" || { fail "the application-data folder could not be set"; return 1; }
+  unicode_user_steps
+  set_app_data '%USERPROFILE%\AppData\Roaming' || fail "the application-data folder could not be set back"
+}
+unicode_user_steps() {
+  local exe="$unicode_dir/$japanese_name/Vemora/Vemora.exe"
+  # Without -f: the settings file of the user's own folder.
+  LANG=$locale LC_ALL=$locale wine "$exe" --language-file "$(copied_english_pack)" </dev/null >>"$dir/vemora.log" 2>&1 &
+  vemora_pid=$!
+  wait_until 20 main_visible || { fail "the main window did not appear for the user Пётр"; return 1; }
+  stop
+  check "no settings file in the user folder of Пётр" grep -q '<vemoraSettings>' "$roaming/Palvenor/Vemora/Setting.xml"
+  remember_user_keymaps
+  unicode_keymap
+}
+
 unicode_folders() {
   make_unicode_locales || return
   local -x LOCPATH="$unicode_locales"
   local unicode_dir; unicode_dir=$(cd "$dir" && pwd)
   unicode_run "$cyrillic_name" "$japanese_name" || return
   unicode_run "$japanese_name" "$cyrillic_name" || return
-  remember_user_keymaps
-  unicode_keymap
-  forget_new_user_keymaps
+  unicode_user
   unicode_message
 }
 scenario_unicode_folders_1252() { unicode_folders; }
