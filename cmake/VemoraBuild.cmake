@@ -47,3 +47,27 @@ function(vemora_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "VEMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEMORA_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp-${name}")
 endfunction()
+
+# The system's side of tests/support/NarrowText.h, for the test programs that use it.
+if(WIN32)
+  set(VEMORA_NARROW_TEXT_SUPPORT ${PROJECT_SOURCE_DIR}/tests/support/NarrowText_win32.cpp)
+else()
+  set(VEMORA_NARROW_TEXT_SUPPORT ${PROJECT_SOURCE_DIR}/tests/support/NarrowText_posix.cpp)
+endif()
+
+# vemora_utf8_test(name SOURCES ... DEPENDS ...)
+# Windows only: the twin of a test program built from the same sources with a
+# manifest asking for the UTF-8 process code page (which only a manifest gives),
+# registered as the test "name"; it expects GetACP() to answer 65001.
+function(vemora_utf8_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT TARGET vemora_utf8_manifest)
+    # Apart from the test programs, whose warning flags the resource compiler does not take.
+    add_library(vemora_utf8_manifest OBJECT ${PROJECT_SOURCE_DIR}/tests/support/UTF8CodePage.rc)
+    target_include_directories(vemora_utf8_manifest PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/support/UTF8CodePage.rc APPEND PROPERTY OBJECT_DEPENDS
+      ${PROJECT_SOURCE_DIR}/tests/support/UTF8CodePage.manifest)
+  endif()
+  vemora_test(${name} SOURCES ${ARG_SOURCES} $<TARGET_OBJECTS:vemora_utf8_manifest> DEPENDS ${ARG_DEPENDS})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VEMORA_EXPECT_CODE_PAGE=65001")
+endfunction()

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/Path.h"
+#include "core/WideText.h"
 
 namespace FileSystem {
 
@@ -157,15 +158,19 @@ unsigned long QueryEntryKind(const char* path, FolderEntry::Kind& kind)
 unsigned long ListFolder(const char* path, std::vector<FolderEntry>& entries)
 {
     entries.clear();
-    std::string pattern = CombinePath(path, "*");
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    // The wide calls, whose names are whole where a UTF-8 name takes more bytes
+    // than the narrow record holds.
+    std::wstring pattern;
+    MultiByteToWideString(pattern, CombinePath(path, "*").c_str());
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         unsigned long error = LastError();
         return error == ERROR_FILE_NOT_FOUND ? 0 : error;
     }
     do {
-        std::string name = found.cFileName;
+        std::string name;
+        WideToMultiByteString(name, found.cFileName);
         if (name == "." || name == "..")
             continue;
         FolderEntry::Kind kind = FolderEntry::File;
@@ -174,7 +179,7 @@ unsigned long ListFolder(const char* path, std::vector<FolderEntry>& entries)
         else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             kind = FolderEntry::Folder;
         entries.push_back(FolderEntry{name, kind});
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     unsigned long error = LastError();
     FindClose(search);
     return error == ERROR_NO_MORE_FILES ? 0 : error;

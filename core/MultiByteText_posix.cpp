@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+// The narrow encoding here is UTF-8.
+
 const char* NextMultiByteChar(const char* text)
 {
-    // UTF-8 continuation bytes are never ASCII, so a byte step finds the same bytes.
-    return text + 1;
+    return NextUTF8Char(text);
 }
 
 int CompareMultiByteText(const char* a, const char* b)

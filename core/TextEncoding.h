@@ -15,3 +15,14 @@ void UTF8ToMultiByteString(std::string& out, const char* text);
 // (for multi-line edit controls); carriage returns already present stay.
 void UTF8ToMultiByteStringCRLF(std::string& out, const char* text);
 void MultiByteToUTF8String(std::string& out, const char* text);
+
+// True when the narrow encoding is UTF-8: on POSIX, and on Windows where the
+// process code page is UTF-8.
+bool IsNarrowEncodingUTF8();
+// True when the bytes form UTF-8 as the standard allows it: no overlong forms,
+// no surrogates, nothing above U+10FFFF, no cut sequence.
+bool IsWellFormedUTF8(const char* text, size_t length);
+// Text of the given code page (a Windows code page number, such as 932 or 1252)
+// in the narrow encoding; a code page the system does not know leaves the text
+// as it is.
+void CodePageToMultiByteString(std::string& out, unsigned int codePage, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -61,5 +62,31 @@ char* UTF8ToMultiByte(const char* text)
 
 char* MultiByteToUTF8(const char* text)
 {
-    return ConvertThroughUTF16(CP_ACP, MB_PRECOMPOSED, CP_UTF8, text);
+    // The UTF-8 code page takes no flags but the error flag: Windows refuses the
+    // conversion with any other.
+    return ConvertThroughUTF16(CP_ACP, GetACP() == CP_UTF8 ? 0 : MB_PRECOMPOSED, CP_UTF8, text);
+}
+
+bool IsNarrowEncodingUTF8()
+{
+    return GetACP() == CP_UTF8;
+}
+
+void CodePageToMultiByteString(std::string& out, unsigned int codePage, const std::string& text)
+{
+    CPINFO info;
+    if (!IsValidCodePage(codePage) || !GetCPInfo(codePage, &info)) {
+        out = text;
+        return;
+    }
+    std::unique_ptr<char[]> terminated(new (std::nothrow) char[text.size() + 1]);
+    if (!terminated)
+        throw MemoryException::GetInstance();
+    std::memcpy(terminated.get(), text.c_str(), text.size() + 1);
+    std::unique_ptr<char[]> converted(ConvertThroughUTF16(codePage, 0, CP_ACP, terminated.get()));
+    try {
+        out.assign(converted.get());
+    } catch (const std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
 }

@@ -256,6 +256,7 @@ run_scenario() {
 . "$here/e2e-accessible.sh"
 . "$here/e2e-covers.sh"
 . "$here/e2e-zoom.sh"
+. "$here/e2e-unicode.sh"
 # Run only when named: the README's pictures and the release files.
 . "$here/e2e-pictures.sh"
 . "$here/e2e-release.sh"

@@ -7,6 +7,8 @@
 #include "core/ComponentExceptions.h"
 #include "core/SystemExceptionGuard.h"
 #include "settings/LangPackExports.h"
+#include "settings/LangPackText.h"
+#include "settings/UserLanguage.h"
 
 namespace {
 
@@ -178,4 +180,5 @@ void WinLangFile::GetText(const char* exportName, std::string& text)
     if (std::memchr(buffer, '\0', static_cast<size_t>(length) + 1) != buffer + length)
         return;
     text.assign(buffer, static_cast<size_t>(length));
+    PackTextToNarrow(text, GetAnsiCodePageOfLanguage(GetLangID()));
 }

@@ -1,11 +1,12 @@
 #include "win/WinAboutDlg.h"
 
-#include <cstdio>
+#include <cwchar>
 #include <vector>
 
 #include "VemoraVersion.h"
 #include "core/Exception.h"
 #include "core/ResourceID.h"
+#include "core/WideText.h"
 #include "win/WinScreenDpi.h"
 
 namespace {
@@ -30,11 +31,18 @@ WinAboutDlg::~WinAboutDlg()
 std::string WinAboutDlg::GetVersionText(HMODULE module)
 {
     std::string text = "Version ";
-    char path[MAX_PATH] = "";
-    if (!GetModuleFileNameA(module, path, MAX_PATH))
+    // The wide calls, so a folder of any name and length is found.
+    std::vector<wchar_t> path;
+    try {
+        path.resize(32768);
+    } catch (const std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
+    DWORD pathLength = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (pathLength == 0 || pathLength >= path.size())
         return text;
     DWORD ignored = 0;
-    DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    DWORD size = GetFileVersionInfoSizeW(path.data(), &ignored);
     if (size == 0)
         return text;
     std::vector<char> block;
@@ -43,23 +51,26 @@ std::string WinAboutDlg::GetVersionText(HMODULE module)
     } catch (const std::bad_alloc&) {
         throw MemoryException::GetInstance();
     }
-    if (!GetFileVersionInfoA(path, 0, size, block.data()))
+    if (!GetFileVersionInfoW(path.data(), 0, size, block.data()))
         return text;
     struct Translation {
         WORD language;
         WORD codePage;
     }* translations = nullptr;
     UINT length = 0;
-    if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
                         &length) ||
         length < sizeof(Translation))
         return text;
-    char query[64];
-    std::snprintf(query, sizeof query, "\\StringFileInfo\\%04x%04x\\ProductVersion", translations[0].language,
-                  translations[0].codePage);
-    char* version = nullptr;
-    if (VerQueryValueA(block.data(), query, reinterpret_cast<void**>(&version), &length) && version && length > 0)
-        text += version;
+    wchar_t query[64];
+    std::swprintf(query, sizeof query / sizeof query[0], L"\\StringFileInfo\\%04x%04x\\ProductVersion",
+                  translations[0].language, translations[0].codePage);
+    wchar_t* version = nullptr;
+    if (VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&version), &length) && version && length > 0) {
+        std::string narrow;
+        WideToMultiByteString(narrow, version);
+        text += narrow;
+    }
     return text;
 }
 

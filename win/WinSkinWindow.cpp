@@ -8,6 +8,7 @@
 
 #include "app/VemoraApp.h"
 #include "core/ComponentExceptions.h"
+#include "core/MultiByteText.h"
 #include "cover/SurfaceSkinAppearance.h"
 #include "bitmap/DIBSurface32.h"
 #include "ui/DialogInfo.h"
@@ -446,7 +447,8 @@ void WinSkinWindow::Wait(int milliseconds)
 
 void WinSkinWindow::SetToolTipText(const std::string& text)
 {
-    size_t length = std::min(text.size(), sizeof toolTipText - 1);
+    // A long tooltip is cut between characters, never inside one.
+    size_t length = FitMultiByteText(text.c_str(), sizeof toolTipText - 1);
     std::memcpy(toolTipText, text.data(), length);
     toolTipText[length] = '\0';
     if (!toolTip)

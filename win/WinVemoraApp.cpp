@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/ResourceID.h"
+#include "core/WideText.h"
 #include "settings/AppSettings.h"
 #include "settings/LangPackActivation.h"
 #include "ui/CoverBrowser.h"
@@ -34,14 +36,37 @@ std::string AppDataFolder()
     LPITEMIDLIST items = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_APPDATA, &items)) || !items)
         return std::string();
-    char buffer[MAX_PATH] = "";
-    BOOL found = SHGetPathFromIDListA(items, buffer);
+    // The wide call, then the ANSI code page: a folder of MAX_PATH characters
+    // takes more bytes than that in UTF-8.
+    wchar_t buffer[MAX_PATH] = L"";
+    BOOL found = SHGetPathFromIDListW(items, buffer);
     IMalloc* allocator = nullptr;
     if (SUCCEEDED(SHGetMalloc(&allocator)) && allocator) {
         allocator->Free(items);
         allocator->Release();
     }
-    return found ? std::string(buffer) : std::string();
+    std::string folder;
+    if (found)
+        WideToMultiByteString(folder, buffer);
+    return folder;
+}
+
+// The program's own file, or empty when the system does not tell it.
+std::string ProgramFile()
+{
+    // Names longer than MAX_PATH exist where long paths are enabled.
+    for (DWORD size = MAX_PATH; size <= 32768; size *= 2) {
+        std::wstring buffer(size, L'\0');
+        DWORD length = GetModuleFileNameW(nullptr, &buffer[0], size);
+        if (length == 0)
+            break;
+        if (length < size) {
+            std::string file;
+            WideToMultiByteString(file, buffer.c_str(), static_cast<int>(length));
+            return file;
+        }
+    }
+    return std::string();
 }
 
 bool IsModalCandidate(HWND window, HWND mainWindow, HWND coverBrowser)
@@ -198,10 +223,9 @@ void WinVemoraApp::RunNestedLoop(const bool& done)
 const Path& WinVemoraApp::GetAppFolder()
 {
     if (appFolder.IsEmpty()) {
-        char buffer[MAX_PATH] = "";
-        DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-        if (length > 0 && length < sizeof buffer)
-            appFolder = Path(GetDirectoryPart(buffer));
+        std::string file = ProgramFile();
+        if (!file.empty())
+            appFolder = Path(GetDirectoryPart(file));
     }
     return appFolder;
 }

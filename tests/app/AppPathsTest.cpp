@@ -4,6 +4,7 @@
 #include "core/PathException.h"
 #include "settings/PortablePaths.h"
 #include "support/ExpectRaises.h"
+#include "support/NarrowText.h"
 
 namespace {
 
@@ -141,5 +142,53 @@ TEST_F(AppPathsTest, AnEmptyBaseFolderStandsForTheProgramFolder)
     app.ToRelativePath(out, Path(), Portable("/vemora/app/Covers/graphite/CoverDef.xml"));
     EXPECT_EQ("Covers/graphite/CoverDef.xml", PortableText(out));
 }
+
+// The program's and the user's folders named in other scripts: "Programmy" and
+// "sofuto hyou", whose so and hyou end in the byte 5C in code page 932.
+TEST(EveryCodePageAppPathsTest, FoldersOfEveryScriptGiveTheSameVirtualAndRelativePaths)
+{
+    int tried = 0;
+    for (const char* utf8 : {"\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb3\xd1\x80\xd0\xb0\xd0\xbc\xd0\xbc\xd1\x8b",
+                             "\xe3\x82\xbd\xe3\x83\x95\xe3\x83\x88\xe8\xa1\xa8", "Programme f\xc3\xbcr alle"}) {
+        std::string name;
+        if (!InNarrowEncoding(utf8, name))
+            continue;
+        ++tried;
+        SCOPED_TRACE(utf8);
+        TestApp app(Portable("/" + name + "/app"), Portable("/" + name + "/" + name));
+        Path keymap = Portable("/" + name + "/" + name + "/UserKeymaps/" + name + ".vmkxw");
+        Path virtualPath;
+        app.MakeVirtualPath(virtualPath, keymap, "UserKeymaps");
+        EXPECT_EQ("${UserKeymaps}/" + name + ".vmkxw", PortableText(virtualPath));
+        Path expanded;
+        app.ExpandVirtualPath(expanded, virtualPath);
+        EXPECT_EQ(PortableText(keymap), PortableText(expanded));
+
+        Path cover = Portable("/" + name + "/app/Covers/" + name + "/CoverDef.xml");
+        Path relative;
+        app.ToRelativePath(relative, Path(), cover);
+        EXPECT_EQ("Covers/" + name + "/CoverDef.xml", PortableText(relative));
+        Path absolute;
+        app.ToAbsolutePath(absolute, Path(), relative);
+        EXPECT_EQ(0, absolute.Compare(cover));
+    }
+    EXPECT_GE(tried, 1);
+}
+
+#ifdef _WIN32
+// The Windows file systems take "ПРОГРАММЫ" for "Программы"; a cover in the
+// program's folder written in other letter case was stored as an absolute path.
+TEST(EveryCodePageAppPathsTest, TheProgramsFolderIsFoundInAnyLetterCase)
+{
+    std::string lower, upper;
+    if (!InNarrowEncoding("\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb3\xd1\x80\xd0\xb0\xd0\xbc\xd0\xbc\xd1\x8b", lower) ||
+        !InNarrowEncoding("\xd0\x9f\xd0\xa0\xd0\x9e\xd0\x93\xd0\xa0\xd0\x90\xd0\x9c\xd0\x9c\xd0\xab", upper))
+        GTEST_SKIP() << "no Cyrillic in this code page";
+    TestApp app(Portable("C:/" + lower), Portable("C:/user"));
+    Path relative;
+    app.ToRelativePath(relative, Path(), Portable("c:/" + upper + "/Covers/x/CoverDef.xml"));
+    EXPECT_EQ("Covers/x/CoverDef.xml", PortableText(relative));
+}
+#endif
 
 }  // namespace

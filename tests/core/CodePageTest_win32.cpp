@@ -3,8 +3,7 @@
 
 #include <windows.h>
 
-#include <mbctype.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "CoreTestSupport.h"
 #include "FileTestSupport.h"
 #include "core/AtomicFileWriter.h"
+#include "core/MultiByteText.h"
 #include "core/Path.h"
 #include "core/TextEncoding.h"
 #include "core/WinFile.h"
@@ -59,7 +59,113 @@ TEST(WindowsCodePageTest, NarrowTextIsInTheAnsiCodePage)
         EXPECT_EQ(utf8, ToUTF8("\xe9"));
         EXPECT_EQ("\xc3\xa4", ToUTF8("\xe4"));
     }
-    EXPECT_EQ(_getmbcp(), static_cast<int>(GetACP())) << "paths and encodings must agree";
+}
+
+TEST(WindowsCodePageTest, TheRunIsInTheCodePageItWasMadeFor)
+{
+    const char* expected = std::getenv("VEMORA_EXPECT_CODE_PAGE");
+    if (!expected)
+        GTEST_SKIP() << "the run names no code page";
+    EXPECT_EQ(std::strtoul(expected, nullptr, 10), GetACP());
+}
+
+// Names of folders and users in several scripts, as UTF-16. Each test takes
+// those the ANSI code page of the run can hold.
+const wchar_t* const ScriptSamples[] = {
+    L"Programme f\u00fcr alle",                     // German, code page 1252
+    L"\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b",  // Russian "Programmy"
+    L"\u8868\u30bd\u30d5\u30c8",                      // Japanese, two bytes each in 932, a second byte 5C
+    L"\u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac",  // Greek
+    L"face \U0001F600 grin",                       // four bytes in UTF-8
+};
+
+bool FitsAnsiCodePage(const std::wstring& wide)
+{
+    return Widen(InCodePage(CP_ACP, wide.c_str())) == wide;
+}
+
+size_t CodePoints(const std::wstring& wide)
+{
+    size_t count = 0;
+    for (wchar_t unit : wide)
+        count += (unit >= 0xDC00 && unit <= 0xDFFF) ? 0 : 1;
+    return count;
+}
+
+TEST(EveryCodePageTest, PathWalksStepOverWholeCharacters)
+{
+    int tried = 0;
+    for (const wchar_t* sample : ScriptSamples) {
+        std::wstring wide = sample;
+        if (!FitsAnsiCodePage(wide))
+            continue;
+        ++tried;
+        std::string narrow = InCodePage(CP_ACP, sample);
+        SCOPED_TRACE(testing::PrintToString(narrow));
+        size_t steps = 0;
+        for (const char* p = narrow.c_str(); *p; p = NextMultiByteChar(p))
+            ++steps;
+        EXPECT_EQ(CodePoints(wide), steps);
+        std::string folder = "C:\\" + narrow;
+        std::string file = folder + "\\" + narrow + ".xml";
+        EXPECT_EQ(1, CountPathSeparators(folder));
+        EXPECT_EQ(2, CountPathSeparators(file));
+        EXPECT_EQ(folder, GetParentPath(file));
+        EXPECT_EQ(narrow + ".xml", GetLastPathComponent(file));
+        EXPECT_EQ(folder + "\\", AddTrailingSeparator(folder));
+    }
+    EXPECT_GE(tried, 1) << "no sample fits code page " << GetACP();
+}
+
+TEST(EveryCodePageTest, CutTextsEndBetweenCharacters)
+{
+    for (const wchar_t* sample : ScriptSamples) {
+        std::wstring wide = sample;
+        if (!FitsAnsiCodePage(wide))
+            continue;
+        std::string narrow = InCodePage(CP_ACP, sample);
+        for (size_t room = 0; room <= narrow.size() + 1; ++room) {
+            SCOPED_TRACE(testing::PrintToString(narrow) + " in " + std::to_string(room) + " bytes");
+            size_t fits = FitMultiByteText(narrow.c_str(), room);
+            ASSERT_LE(fits, std::min(room, narrow.size()));
+            // A whole character more would not have fitted.
+            if (fits < narrow.size()) {
+                EXPECT_GT(static_cast<size_t>(NextMultiByteChar(narrow.c_str() + fits) - narrow.c_str()), room);
+            }
+            std::wstring back = Widen(narrow.substr(0, fits));
+            EXPECT_EQ(wide.substr(0, back.size()), back) << "a character was split";
+        }
+    }
+}
+
+TEST(EveryCodePageTest, PathsCompareIgnoringTheCaseOfEveryScript)
+{
+    struct Pair {
+        const wchar_t* a;
+        const wchar_t* b;
+        bool same;
+    } pairs[] = {
+        {L"D:\\Data\\", L"d:\\data", true},
+        {L"C:\\\u00dcber\\\u00c9t\u00e9", L"c:\\\u00fcber\\\u00e9T\u00c9", true},
+        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b",
+         L"c:\\\u043f\u0420\u041e\u0413\u0420\u0410\u041c\u041c\u042b", true},
+        {L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b",
+         L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0430", false},
+        {L"C:\\\u03b5\u03bb\u03bb\u03ac\u03b4\u03b1", L"C:\\\u0395\u039b\u039b\u0386\u0394\u0391", true},
+        {L"C:\\\u8868", L"C:\\\u30bd", false},
+    };
+    int tried = 0;
+    for (const Pair& pair : pairs) {
+        if (!FitsAnsiCodePage(pair.a) || !FitsAnsiCodePage(pair.b))
+            continue;
+        ++tried;
+        std::string a = InCodePage(CP_ACP, pair.a);
+        std::string b = InCodePage(CP_ACP, pair.b);
+        SCOPED_TRACE(testing::PrintToString(a) + " and " + testing::PrintToString(b));
+        EXPECT_EQ(pair.same, ComparePaths(a, b) == 0);
+        EXPECT_EQ(pair.same, Path(a).Compare(Path(b + "\\")) == 0);
+    }
+    EXPECT_GE(tried, 2) << "too few pairs fit code page " << GetACP();
 }
 
 TEST(WindowsCodePageTest, NonASCIITextRoundTripsAtEveryLength)
@@ -188,6 +294,60 @@ TEST_F(CodePage932Test, FoldersAndFilesWithSuchNamesAreMadeWhole)
     EXPECT_EQ(1u, reader.GetSize());
     reader.Close();
     EXPECT_EQ(std::string(So) + ".xml", GetLastPathComponent(file));
+}
+
+TEST(EveryCodePageTest, TextOfAnotherCodePageIsPutInTheAnsiCodePage)
+{
+    std::string out;
+    CodePageToMultiByteString(out, 932, "\x93\xfa\x96\x7b\x8c\xea");
+    EXPECT_EQ(InCodePage(CP_ACP, L"\u65e5\u672c\u8a9e"), out);  // "nihongo"
+    CodePageToMultiByteString(out, 1251, "\xcf\xf0\xee");
+    EXPECT_EQ(InCodePage(CP_ACP, L"\u041f\u0440\u043e"), out);
+    CodePageToMultiByteString(out, 99999, "unknown \xe7");
+    EXPECT_EQ("unknown \xe7", out);
+}
+
+// Under the UTF-8 code page every folder name reaches the narrow calls whole,
+// where in code page 1252 Cyrillic and Japanese names became "?".
+TEST_F(CodePageUTF8Test, FoldersAndFilesOfEveryScriptAreMadeWhole)
+{
+    std::string scratch = CoreTest::FreshFolder("CodePageUTF8");
+    for (const wchar_t* sample : ScriptSamples) {
+        std::string name = InCodePage(CP_UTF8, sample);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(FitsAnsiCodePage(sample));
+        std::string folder = scratch + "\\" + name + "\\" + name;
+        try {
+            CreateFolderWithParents(folder);
+        } catch (FileException* e) {
+            ADD_FAILURE() << CoreTest::ClassOf(e) << " " << e->GetFileName();
+            e->Delete();
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Widen(folder))));
+        std::string file = CombinePath(folder, name + ".xml");
+        AtomicFileWriter::WriteWholeFile(file.c_str(), "xyz", 3);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(Widen(file))));
+        WinFile reader;
+        reader.Open(file.c_str(), WinFile::ModeRead, 0);
+        EXPECT_EQ(3u, reader.GetSize());
+        reader.Close();
+        Path path(file);
+        std::string portable;
+        path.GetPortable(portable);
+        Path back;
+        back.AssignPortable(portable);
+        EXPECT_EQ(file, back.GetString());
+        EXPECT_EQ(name + ".xml", GetLastPathComponent(file));
+    }
+}
+
+TEST_F(CodePageUTF8Test, NarrowTextIsUTF8)
+{
+    const char* utf8 = "Gr\xc3\xbc\xc3\x9f" "e \xe8\xa1\xa8\xe3\x82\xbd \xf0\x9f\x98\x80";
+    EXPECT_EQ(utf8, ToMultiByte(utf8));
+    EXPECT_EQ(utf8, ToUTF8(utf8));
+    EXPECT_TRUE(IsNarrowEncodingUTF8());
 }
 
 }  // namespace

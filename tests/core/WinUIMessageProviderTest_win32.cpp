@@ -79,6 +79,31 @@ TEST_F(CodePage932Test, LongJapaneseTextsLoadWhole)
     ExpectTextsLoadWhole();
 }
 
+TEST_F(CodePageUTF8Test, LongTextsOfThreeAndFourByteCharactersLoadWhole)
+{
+    ASSERT_EQ(Hyou, InAnsiCodePage(Hyou));
+    ExpectTextsLoadWhole();
+    // Four bytes each: 63 of them take 252 bytes of a first buffer of 256, 64
+    // would take 256.
+    const char Grin[] = "\xf0\x9f\x98\x80";
+    FixedModule program(GetModuleHandleA(nullptr));
+    WinUIMessageProvider provider(&program);
+    struct Case {
+        int messageID;
+        std::string utf8;
+    } cases[] = {
+        {IDS_TEST_EMOJI_63, Repeat(Grin, 63)},
+        {IDS_TEST_EMOJI_64, Repeat(Grin, 64)},
+        {IDS_TEST_A_EMOJI_63, "a" + Repeat(Grin, 63)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageID);
+        std::string text;
+        provider.LoadMessageText(c.messageID, text);
+        EXPECT_EQ(c.utf8, text);
+    }
+}
+
 TEST(WinUIMessageProviderTest, MissingTextsAreEmptyAndTemplatesAreFilled)
 {
     // Without a module of its own, the program's module is current.

@@ -23,7 +23,7 @@ inline Path English()
 
 // deDE.vmlw answers "deDE", "Deutsch", 1031 and can be switched; old.vmlw
 // reports version 5; faulty.vmlw raises in every export; mute.vmlw only in the
-// two text exports.
+// two text exports; jaJP.vmlw answers "jaJP", its name in Shift_JIS, 1041.
 inline Path Fixture(const char* name)
 {
     return FromVariable("VEMORA_FIXTURE_PACKS", name);

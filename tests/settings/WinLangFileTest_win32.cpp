@@ -73,6 +73,19 @@ TEST(WinLangFileTest, TheEnglishPackAnswersAndCarriesTheStrings)
     EXPECT_EQ(nullptr, GetModuleHandleA(file.c_str())) << "freeing unloads the module";
 }
 
+// Under the UTF-8 code page a pack made for Japanese systems showed its
+// Shift_JIS name as broken characters in the preferences.
+TEST(WinLangFileTest, AJapanesePacksOwnNameReadsInTheProgramsCodePage)
+{
+    WinLangFile pack;
+    pack.Load(LangPackFiles::Fixture("jaJP.vmlw"));
+    ASSERT_TRUE(pack.IsLoaded());
+    const std::string shiftJIS = "\x93\xfa\x96\x7b\x8c\xea";
+    const std::string utf8 = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";
+    // In code page 932 the pack's text is the program's; in 1252 it stays as the pack gave it.
+    EXPECT_EQ("6 jaJP " + (GetACP() == CP_UTF8 ? utf8 : shiftJIS) + " 1041", Answers(pack));
+}
+
 TEST(WinLangFileTest, FilesThatAreNoPacksGiveNoAnswers)
 {
     WinLangFile pack;

@@ -428,6 +428,27 @@ TEST_F(ResourceScriptTest, ProgramAsksForCommonControlsSixAsInvoker)
     }
 }
 
+// Without these a Cyrillic or Japanese folder reached the program as "?" on
+// every system whose code page lacks its letters.
+TEST_F(ResourceScriptTest, ProgramAsksForTheUTF8CodePageAndNamesTheSystemsItSupports)
+{
+    HMODULE module = Japanese().module;
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(nullptr, found);
+    std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                         SizeofResource(module, found));
+    for (const char* part : {
+             "<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8</activeCodePage>",
+             "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">",
+             "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // Windows 7
+             "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // Windows 8
+             "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // Windows 8.1
+             "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // Windows 10 and 11
+         }) {
+        EXPECT_NE(std::string::npos, manifest.find(part)) << part;
+    }
+}
+
 TEST_F(ResourceScriptTest, VersionAndMakerAreTheProjectsInTheJapaneseTranslation)
 {
     // As the about box reads it: the first translation names the block.
@@ -662,6 +683,34 @@ TEST_F(CodePage932ResourceTest, JapaneseTextsReadAsShiftJIS)
         std::unique_ptr<char[]> converted(UTF8ToMultiByte(entry.text));
         EXPECT_EQ(std::string(converted.get()), narrow);
     }
+}
+
+class CodePageUTF8ResourceTest : public ResourceScriptTest {
+protected:
+    void SetUp() override
+    {
+        ResourceScriptTest::SetUp();
+        if (GetACP() == CP_UTF8)
+            return;
+        const char* expected = std::getenv("VEMORA_EXPECT_CODE_PAGE");
+        if (expected && std::strtoul(expected, nullptr, 10) == CP_UTF8)
+            FAIL() << "ANSI code page " << GetACP() << " instead of 65001";
+        GTEST_SKIP() << "needs the ANSI code page 65001 (the UTF-8 twin of the test program)";
+    }
+};
+
+// In code page 1252 the built-in Japanese texts read as question marks; in the
+// UTF-8 code page the narrow calls give every one of them whole.
+TEST_F(CodePageUTF8ResourceTest, JapaneseTextsReadAsUTF8)
+{
+    HMODULE module = Japanese().module;
+    for (std::size_t i = 0; i < JapaneseTexts().count; ++i) {
+        const TextTableEntry& entry = JapaneseTexts().entries[i];
+        SCOPED_TRACE(entry.id);
+        EXPECT_EQ(entry.text, LoadNarrow(module, entry.id));
+    }
+    EXPECT_NE(std::string::npos, LoadNarrow(module, IDS_LANGPACK_COMMAND_LINE_FAILED).find(
+                                     "\xe3\x82\xb3\xe3\x83\x9e\xe3\x83\xb3\xe3\x83\x89"));  // "komando"
 }
 
 }  // namespace

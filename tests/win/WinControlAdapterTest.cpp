@@ -110,6 +110,27 @@ TEST_F(CodePage932WinControlTest, JapaneseTextsComeBackByteForByte)
     EXPECT_EQ(Repeated(table, 300), row);
 }
 
+class CodePageUTF8WinControlTest : public CodePageUTF8Test {};
+
+TEST_F(CodePageUTF8WinControlTest, TextsOfEveryScriptComeBackByteForByte)
+{
+    ControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, GetModuleHandleA(nullptr)));
+    // "Programmy", "hyou" (three bytes) and a grinning face (four), the last two
+    // also in texts longer than the 256-byte buffer.
+    const std::string table = "\xe8\xa1\xa8";
+    const std::string grin = "\xf0\x9f\x98\x80";
+    ExpectRoundTrips(dialog, {"\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb3\xd1\x80\xd0\xb0\xd0\xbc\xd0\xbc\xd1\x8b",
+                              Repeated(table, 200), "a" + Repeated(grin, 64)});
+
+    // Wine 8's list box itself fails on some hundreds of four-byte characters
+    // added through the narrow call, so the row stays at a hundred.
+    dialog.list.AddItem(Repeated(grin, 100).c_str(), 1);
+    std::string row;
+    dialog.list.GetItemText(0, row);
+    EXPECT_EQ(Repeated(grin, 100), row);
+}
+
 TEST_F(WinControlAdapterTest, AnEditCanBeMadeReadOnlyAndBack)
 {
     EXPECT_TRUE(dialog.edit.IsEditable());
