@@ -16,7 +16,7 @@
 #include "cover/CoverManager.h"
 #include "cover/CoverPackage.h"
 #include "cover/CoverPackageWriter.h"
-#include "tools/coverpreview/CoverCheck.h"
+#include "cover/CoverCheck.h"
 #include "ui/DialogFailure.h"
 #include "ui/DialogHost.h"
 

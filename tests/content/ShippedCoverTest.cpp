@@ -23,7 +23,7 @@
 #include "cover/CoverPartInfo.h"
 #include "cover/CoverSkinBuilder.h"
 #include "cover/SkinDisplayText.h"
-#include "tools/coverpreview/CoverCheck.h"
+#include "cover/CoverCheck.h"
 
 namespace {
 

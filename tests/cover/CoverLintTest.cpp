@@ -10,7 +10,7 @@
 #include "bitmap/BmpFixture.h"
 #include "core/Path.h"
 #include "support/ScratchFiles.h"
-#include "tools/coverpreview/CoverCheck.h"
+#include "cover/CoverCheck.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "cover/SkinDisplayText.h"
 #include "cover/SurfaceSkinAppearance.h"
 #include "cover/WindowState.h"
-#include "tools/coverpreview/CoverCheck.h"
-#include "tools/coverpreview/ProgramMessage.h"
+#include "cover/CoverCheck.h"
+#include "cover/ProgramMessage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/coverpreview/CoverLint.h"
+#include "cover/CoverLint.h"
 
 #include <algorithm>
 #include <map>

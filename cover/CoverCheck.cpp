@@ -1,4 +1,4 @@
-#include "tools/coverpreview/CoverCheck.h"
+#include "cover/CoverCheck.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,8 +10,8 @@
 #include "cover/CoverDef.h"
 #include "cover/CoverDefParser.h"
 #include "cover/CoverSkinBuilder.h"
-#include "tools/coverpreview/CoverLint.h"
-#include "tools/coverpreview/ProgramMessage.h"
+#include "cover/CoverLint.h"
+#include "cover/ProgramMessage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // neither; parsing and building are the caller's (CoverCheck).
 #include <string>
 
-#include "tools/coverpreview/CoverFinding.h"
+#include "cover/CoverFinding.h"
 
 class ColorCodedSkin;
 class CoverMainWindowInfo;

@@ -1,4 +1,4 @@
-#include "tools/coverpreview/CoverFinding.h"
+#include "cover/CoverFinding.h"
 
 #include <cstdio>
 

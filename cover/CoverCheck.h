@@ -5,7 +5,7 @@
 // the program's own message; nothing is thrown and nothing is printed.
 #include <string>
 
-#include "tools/coverpreview/CoverFinding.h"
+#include "cover/CoverFinding.h"
 
 namespace CoverCheck {
 

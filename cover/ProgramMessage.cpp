@@ -1,4 +1,4 @@
-#include "tools/coverpreview/ProgramMessage.h"
+#include "cover/ProgramMessage.h"
 
 #include "core/ExceptionMessageGenerator.h"
 #include "core/TextTable.h"
