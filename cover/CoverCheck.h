@@ -1,5 +1,6 @@
 #pragma once
-// The check mode of the preview tool: loads a cover definition file the way
+// The whole check of a cover folder, for the preview tool's check mode and the
+// installer of user covers: loads a cover definition file the way
 // the program would (parser, images, skin of every cover) and lets CoverLint
 // look at each cover. A refusal by the program becomes an error finding with
 // the program's own message; nothing is thrown and nothing is printed.

@@ -1,7 +1,7 @@
 // Settings files written by version 1.0.0 on systems of other code pages: they
 // hold UTF-8, which every version converts to and from its own narrow encoding,
 // so they load with the same values wherever those characters exist, and saving
-// them again gives the same bytes, which 1.0.0 reads as before.
+// them again gives the same values, which 1.0.0 reads as before.
 #include <gtest/gtest.h>
 
 #include <string>
