@@ -486,34 +486,52 @@ INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM)
     return FALSE;
 }
 
-TEST_F(ResourceScriptTest, DialogsCreateWithTheirControlsInTabOrder)
+// False where Wine has no X display to make windows on.
+bool CanMakeWindows()
 {
     HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     if (!probe)
-        GTEST_SKIP() << "no windows can be made here (Wine without an X display)";
+        return false;
     DestroyWindow(probe);
+    return true;
+}
+
+// Every dialog of every script made hidden, as its code would make it, handed
+// to check and destroyed again.
+template <class Check>
+void CheckEveryDialog(const std::vector<ScriptModule>& scripts, Check check)
+{
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     ASSERT_TRUE(InitCommonControlsEx(&classes));
-    for (const ScriptModule& script : Scripts()) {
+    for (const ScriptModule& script : scripts) {
         SCOPED_TRACE(script.name);
         for (std::size_t d = 0; d < script.layout.dialogCount; ++d) {
             const DialogLayout& dialog = script.layout.dialogs[d];
             SCOPED_TRACE(dialog.id);
             HWND window = CreateDialogParamW(script.module, MAKEINTRESOURCEW(dialog.id), nullptr, IgnoreMessages, 0);
             ASSERT_NE(nullptr, window);
-            EXPECT_FALSE(IsWindowVisible(window)) << "shown before its code places it";
-            std::vector<std::string> expected, created;
-            for (std::size_t c = 0; c < dialog.controlCount; ++c)
-                expected.push_back(std::to_string(dialog.controls[c].id & 0xFFFF) + " " + Upper(dialog.controls[c].className));
-            for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-                wchar_t className[64] = {};
-                GetClassNameW(child, className, 64);
-                created.push_back(std::to_string(GetDlgCtrlID(child) & 0xFFFF) + " " + Upper(Narrow(className, CP_UTF8)));
-            }
-            EXPECT_EQ(expected, created);
+            check(window, dialog);
             DestroyWindow(window);
         }
     }
+}
+
+TEST_F(ResourceScriptTest, DialogsCreateWithTheirControlsInTabOrder)
+{
+    if (!CanMakeWindows())
+        GTEST_SKIP() << "no windows can be made here (Wine without an X display)";
+    CheckEveryDialog(Scripts(), [](HWND window, const DialogLayout& dialog) {
+        EXPECT_FALSE(IsWindowVisible(window)) << "shown before its code places it";
+        std::vector<std::string> expected, created;
+        for (std::size_t c = 0; c < dialog.controlCount; ++c)
+            expected.push_back(std::to_string(dialog.controls[c].id & 0xFFFF) + " " + Upper(dialog.controls[c].className));
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[64] = {};
+            GetClassNameW(child, className, 64);
+            created.push_back(std::to_string(GetDlgCtrlID(child) & 0xFFFF) + " " + Upper(Narrow(className, CP_UTF8)));
+        }
+        EXPECT_EQ(expected, created);
+    });
 }
 
 // What of a dialog's texts the user cannot read: a text wider (or, over several
@@ -635,23 +653,11 @@ std::vector<std::string> CutTexts(HWND dialog)
 // short ones; the templates' own texts are what is measured here.
 TEST_F(ResourceScriptTest, EveryDialogTextFitsItsControlInTheDialogFont)
 {
-    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (!probe)
+    if (!CanMakeWindows())
         GTEST_SKIP() << "no windows can be made here (Wine without an X display)";
-    DestroyWindow(probe);
-    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
-    ASSERT_TRUE(InitCommonControlsEx(&classes));
-    for (const ScriptModule& script : Scripts()) {
-        SCOPED_TRACE(script.name);
-        for (std::size_t d = 0; d < script.layout.dialogCount; ++d) {
-            const DialogLayout& dialog = script.layout.dialogs[d];
-            SCOPED_TRACE(dialog.id);
-            HWND window = CreateDialogParamW(script.module, MAKEINTRESOURCEW(dialog.id), nullptr, IgnoreMessages, 0);
-            ASSERT_NE(nullptr, window);
-            EXPECT_EQ(std::vector<std::string>(), CutTexts(window));
-            DestroyWindow(window);
-        }
-    }
+    CheckEveryDialog(Scripts(), [](HWND window, const DialogLayout&) {
+        EXPECT_EQ(std::vector<std::string>(), CutTexts(window));
+    });
 }
 
 class CodePage932ResourceTest : public ResourceScriptTest {

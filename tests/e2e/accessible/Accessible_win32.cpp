@@ -27,37 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ToolText_win32.h"
+
+using ToolText::Quoted;
+using ToolText::ToUtf8;
+
 namespace {
-
-std::string ToUtf8(const wchar_t* text, int length = -1)
-{
-    if (!text)
-        return std::string();
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return std::string();
-    std::string result(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, &result[0], size, nullptr, nullptr);
-    if (length == -1)
-        result.resize(static_cast<size_t>(size - 1));
-    return result;
-}
-
-std::string Quoted(const std::string& text)
-{
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '\r')
-            result += "\\r";
-        else if (c == '\n')
-            result += "\\n";
-        else if (c == '"' || c == '\\')
-            result += std::string("\\") + c;
-        else
-            result += c;
-    }
-    return result + "\"";
-}
 
 // A text property of a child, empty when it has none.
 std::string TextOf(IAccessible* face, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long id,

@@ -35,20 +35,14 @@
 #include <string>
 #include <vector>
 
+#include "support/ToolText_win32.h"
+
+using ToolText::Quoted;
+using ToolText::ToUtf8;
+
 namespace {
 
 const int MessageTextID = 0xFFFF;
-
-std::string ToUtf8(const wchar_t* text)
-{
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return std::string();
-    std::string result(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, &result[0], size, nullptr, nullptr);
-    result.resize(static_cast<size_t>(size - 1));
-    return result;
-}
 
 // The narrow arguments went through the ANSI code page, which loses what it
 // cannot hold; the wide command line keeps every character.
@@ -59,23 +53,6 @@ std::wstring WideArgument(int index)
     std::wstring result = arguments && index < count ? arguments[index] : L"";
     LocalFree(arguments);
     return result;
-}
-
-// Line ends and quotes are escaped so that every answer stays one line a shell can cut.
-std::string Quoted(const std::string& text)
-{
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '\r')
-            result += "\\r";
-        else if (c == '\n')
-            result += "\\n";
-        else if (c == '"' || c == '\\')
-            result += std::string("\\") + c;
-        else
-            result += c;
-    }
-    return result + "\"";
 }
 
 std::string WindowText(HWND window)
