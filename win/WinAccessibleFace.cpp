@@ -335,7 +335,7 @@ public:
         try {
             return link.Get()->DoDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND;
         } catch (Exception* e) {
-            host.ReportException(e);
+            host.ReportException(ExceptionHolder<>(e));
         }
         return E_FAIL;
     }

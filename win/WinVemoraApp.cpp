@@ -443,7 +443,7 @@ void WinVemoraApp::InstallCover(const std::string& source)
                 SetForegroundWindow(shown);
             }
         } catch (Exception* e) {
-            static_cast<MainUIHost&>(*this).ReportException(e);
+            static_cast<MainUIHost&>(*this).ReportException(ExceptionHolder<>(e));
         }
     }
     installingCover = false;

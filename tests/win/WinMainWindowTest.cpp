@@ -182,7 +182,7 @@ private:
 TEST_F(WinMainWindowTest, OnlyTheTasksOwnTimerTicksThem)
 {
     int ticks = 0;
-    manager->AddTask(new TickCountingTask(ticks));
+    manager->AddTask(std::unique_ptr<UITask>(new TickCountingTask(ticks)));
     SendMessageA(Handle(), WM_TIMER, WinSkinWindow::TimerID, 0);
     SendMessageA(Handle(), WM_TIMER, WinSkinWindow::TimerID + 1, 0);
     EXPECT_EQ(1, ticks);
