@@ -202,7 +202,25 @@ VEMORA_SSE2_FUNCTION void AverageTapsVector(const uint16_t* m, const Tap* across
                                             int firstColumn, unsigned char* d)
 {
     const __m128i half = _mm_set1_epi32(2048);
-    for (int i = begin; i < end; ++i, d += 4) {
+    int i = begin;
+    // Two window pixels a step share the rounding, the packing and one store.
+    for (; i + 2 <= end; i += 2, d += 8) {
+        const Tap& one = across[i];
+        const Tap& two = across[i + 1];
+        __m128i a1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(one.first - firstColumn) * 4));
+        __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(one.next - firstColumn) * 4));
+        __m128i a2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(two.first - firstColumn) * 4));
+        __m128i b2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(two.next - firstColumn) * 4));
+        int w1 = int(In64ths(one.firstWeight));
+        int w2 = int(In64ths(two.firstWeight));
+        __m128i sums1 = _mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), _mm_set1_epi32(w1 | ((64 - w1) << 16)));
+        __m128i sums2 = _mm_madd_epi16(_mm_unpacklo_epi16(a2, b2), _mm_set1_epi32(w2 | ((64 - w2) << 16)));
+        sums1 = _mm_srli_epi32(_mm_add_epi32(sums1, half), 12);
+        sums2 = _mm_srli_epi32(_mm_add_epi32(sums2, half), 12);
+        __m128i packed = _mm_packs_epi32(sums1, sums2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(packed, packed));
+    }
+    for (; i < end; ++i, d += 4) {
         const Tap& tap = across[i];
         __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
         __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
@@ -229,7 +247,14 @@ void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsi
     if (begin >= end)
         return;
     const int firstColumn = across[begin].first;
-    if (wu == 64) {
+#if VEMORA_SSE2
+    const bool vector = SurfaceKernels::HasSSE2();
+#else
+    const bool vector = false;
+#endif
+    // The vector code takes rows inside one cover row as well: 64 X × 64 of the
+    // general sum is the same (X + 32) >> 6.
+    if (wu == 64 && !(vector && bytes == 4)) {
         // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
         // and a column inside one cover column is that cover pixel.
         for (int i = begin; i < end; ++i, d += bytes) {
@@ -252,7 +277,6 @@ void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsi
     const unsigned char* l = lower + size_t(firstColumn) * bytes;
     size_t j = 0;
 #if VEMORA_SSE2
-    const bool vector = SurfaceKernels::HasSSE2();
     if (vector)
         j = MixRowsVector(u, l, wu, wl, mixedLength, m);
 #endif
