@@ -270,11 +270,27 @@ VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char*
     const __m128i key = _mm_set1_epi32(int(keyWord));
     const __m128i wa = _mm_set1_epi16(short(level));
     const __m128i wb = _mm_set1_epi16(short(256 - level));
+    // Twelve key bytes of four 24-bit pixels against the color's bytes repeated:
+    // all equal means all four chosen without widening the keys.
+    const __m128i pattern = _mm_setr_epi8(char(keyWord), char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), 0, 0, 0, 0);
+    const bool keyOpaque = keyWord >> 24 == 0xFF;
     int x = 0;
     for (; x + reach <= count; x += 4) {
-        __m128i chosen =
-            _mm_cmpeq_epi32(keyBytes == 3 ? WidenFour(keys + x * 3) : Load128(keys + size_t(x) * 4), key);
-        int chosenBytes = _mm_movemask_epi8(chosen);
+        __m128i chosen = _mm_set1_epi32(-1);
+        int chosenBytes = 0xFFFF;
+        if (keyBytes == 3) {
+            __m128i loaded = Load128(keys + x * 3);
+            if (!keyOpaque || (_mm_movemask_epi8(_mm_cmpeq_epi8(loaded, pattern)) & 0xFFF) != 0xFFF) {
+                chosen = _mm_cmpeq_epi32(WidenLoaded(loaded), key);
+                chosenBytes = _mm_movemask_epi8(chosen);
+            }
+        } else {
+            chosen = _mm_cmpeq_epi32(Load128(keys + size_t(x) * 4), key);
+            chosenBytes = _mm_movemask_epi8(chosen);
+        }
         if (chosenBytes == 0)
             continue;
         __m128i pixels;
