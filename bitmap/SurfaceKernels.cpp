@@ -549,13 +549,25 @@ void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b
                 const unsigned char* keys, int keyBytes, int count, const ColorValue& color, unsigned level,
                 const unsigned char* coverage)
 {
+    if (sourceBytes == 3 && keyBytes == 3) {
+        // All 24-bit: rows mix in runs before they widen, as mixing treats every
+        // byte alike, which is less work than mixing them widened.
+        const int run = 256;
+        unsigned char mixed[run * 3];
+        for (int x = 0; x < count; x += run) {
+            int length = count - x < run ? count - x : run;
+            Mix(mixed, a + size_t(x) * 3, b + size_t(x) * 3, length * 3, level);
+            StoreWhereBGR(d + size_t(x) * 4, mixed, keys + size_t(x) * 3, length, color,
+                          coverage ? coverage + x : nullptr);
+        }
+        return;
+    }
     int x = 0;
 #if VEMORA_SSE2
     if (HasSSE2()) {
         uint32_t key = KeyWord(color);
         if (sourceBytes == 3)
-            x = keyBytes == 3 ? BlendWhereVector<3, 3>(d, a, b, keys, count, key, level, coverage)
-                              : BlendWhereVector<3, 4>(d, a, b, keys, count, key, level, coverage);
+            x = BlendWhereVector<3, 4>(d, a, b, keys, count, key, level, coverage);
         else
             x = keyBytes == 3 ? BlendWhereVector<4, 3>(d, a, b, keys, count, key, level, coverage)
                               : BlendWhereVector<4, 4>(d, a, b, keys, count, key, level, coverage);

@@ -78,7 +78,7 @@ VEMORA_SSE2_FUNCTION int DoubleVector(const unsigned char* from, unsigned char* 
 
 // Whole-number zoom: every window pixel is a copy of its cover pixel, and every
 // window row after the first of a cover row a copy of that first one.
-void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right)
+void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right, bool vector)
 {
     int x = left;
     if (bytes == 4 && factor == 2) {
@@ -90,12 +90,14 @@ void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, 
         }
         const unsigned char* from = s + size_t(x / 2) * 4;
 #if VEMORA_SSE2
-        if (SurfaceKernels::HasSSE2()) {
+        if (vector) {
             int done = DoubleVector(from, d, (right + 1 - x) / 2);
             x += done * 2;
             from += size_t(done) * 4;
             d += size_t(done) * 8;
         }
+#else
+        (void)vector;
 #endif
         for (; x + 2 <= right + 1; x += 2, from += 4, d += 8) {
             memcpy(d, from, 4);
@@ -116,6 +118,7 @@ void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect&
     const size_t length = size_t(rect.right - rect.left + 1) * bytes;
     int lastCoverRow = -1;
     const unsigned char* lastRow = nullptr;
+    const bool vector = SurfaceKernels::HasSSE2();
     for (int y = rect.top; y <= rect.bottom; ++y) {
         int coverY = y / factor;
         unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
@@ -123,7 +126,7 @@ void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect&
             memcpy(d, lastRow, length);
             continue;
         }
-        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right);
+        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right, vector);
         lastCoverRow = coverY;
         lastRow = d;
     }
@@ -242,19 +245,14 @@ VEMORA_SSE2_FUNCTION void AverageTapsVector(const uint16_t* m, const Tap* across
 // same result as the per-pixel formula in hundredths, since every product is
 // 10000 / 4096 times smaller.
 void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsigned wu, int bytes,
-                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d)
+                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d, bool vector)
 {
     if (begin >= end)
         return;
     const int firstColumn = across[begin].first;
-#if VEMORA_SSE2
-    const bool vector = SurfaceKernels::HasSSE2();
-#else
-    const bool vector = false;
-#endif
     // The vector code takes rows inside one cover row as well: 64 X × 64 of the
     // general sum is the same (X + 32) >> 6.
-    if (wu == 64 && !(vector && bytes == 4)) {
+    if (wu == 64 && !(vector && bytes == 4 && end - begin >= 16)) {
         // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
         // and a column inside one cover column is that cover pixel.
         for (int i = begin; i < end; ++i, d += bytes) {
@@ -307,6 +305,7 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
     std::vector<uint16_t> mixed(size_t(across.back().next - across.front().first + 1) * bytes);
+    const bool vector = SurfaceKernels::HasSSE2();
     for (int y = rect.top; y <= rect.bottom; ++y) {
         Tap down = TapOf(y, zoom, from.GetHeight());
         const unsigned char* upper = Row(from, down.first);
@@ -315,7 +314,7 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
         unsigned char* rowStart = Row(to, y);
         int begin = 0;
 #if VEMORA_SSE2
-        if (zoom == 150 && bytes == 4 && SurfaceKernels::HasSSE2()) {
+        if (zoom == 150 && bytes == 4 && vector) {
             // The general code up to a group's start, the groups, then the rest.
             int groups = rect.left;
             while (groups % 3 != 0 && groups <= rect.right)
@@ -323,13 +322,13 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
             int done = AverageRow150(upper, lower, wu != 64, from.GetWidth(), rowStart, groups, rect.right);
             if (done > groups) {
                 AverageColumns(upper, lower, wu, bytes, across.data(), 0, groups - rect.left, mixed.data(),
-                               rowStart + size_t(rect.left) * bytes);
+                               rowStart + size_t(rect.left) * bytes, vector);
                 begin = done - rect.left;
             }
         }
 #endif
         AverageColumns(upper, lower, wu, bytes, across.data(), begin, columns, mixed.data(),
-                       rowStart + size_t(rect.left + begin) * bytes);
+                       rowStart + size_t(rect.left + begin) * bytes, vector);
     }
 }
 
