@@ -458,6 +458,40 @@ TEST(SurfaceFastPathTest, OnePassBlendsAgreeWithThePortableLoopAndTheFormula)
     }
 }
 
+// 24-bit rows mix in runs of a fixed length; rows longer than several runs
+// must land whole and the same, at every layout.
+TEST(SurfaceFastPathTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
+{
+    const int count = 700;
+    std::vector<unsigned char> a(count * 4), b(count * 4), keys(count * 4), coverage(count);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = (unsigned char)(i * 37 + 11);
+        b[i] = (unsigned char)(i * 101 + 7);
+        keys[i] = (i / 4) % 7 == 3 ? 0x55 : 0x10;
+    }
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = (unsigned char)(i % 5 ? 255 : i);
+    const ColorValue color(0x10, 0x10, 0x10, 0x10);
+    const ColorValue opaqueColor(0x10, 0x10, 0x10, 0xFF);
+    for (int sourceBytes : {3, 4}) {
+        for (int keyBytes : {3, 4}) {
+            for (bool withCoverage : {false, true}) {
+                SCOPED_TRACE(std::to_string(sourceBytes) + "-byte sources, " + std::to_string(keyBytes) +
+                             "-byte keys" + (withCoverage ? ", covered" : ""));
+                const ColorValue& key = keyBytes == 3 ? opaqueColor : color;
+                const unsigned char* c = withCoverage ? coverage.data() : nullptr;
+                std::vector<unsigned char> fast(size_t(count) * 4, 0xEE), slow(fast);
+                SurfaceKernels::BlendWhere(fast.data(), a.data(), b.data(), sourceBytes, keys.data(), keyBytes,
+                                           count, key, 99, c);
+                SurfaceKernels::BlendWherePortable(slow.data(), a.data(), b.data(), sourceBytes, keys.data(),
+                                                   keyBytes, count, key, 99, c);
+                EXPECT_EQ(slow, fast);
+                EXPECT_NE(std::vector<unsigned char>(size_t(count) * 4, 0xEE), fast);
+            }
+        }
+    }
+}
+
 TEST(SurfaceFastPathTest, MixingAgreesWithThePortableLoop)
 {
     std::vector<unsigned char> a(100), b(100);
