@@ -17,6 +17,7 @@
 
 #include "CoverFaceMap.h"
 #include "bitmap/DIBSurface.h"
+#include "bitmap/SurfaceKernels.h"
 #include "core/CoverZoom.h"
 #include "core/Exception.h"
 #include "core/MessageBoxProvider.h"
@@ -160,7 +161,8 @@ int Run(const std::string& cover, int zoom, int frames)
         fprintf(stderr, "vemora-layered-bench: no layered window of %d x %d\n", width, height);
         return 1;
     }
-    printf("  window %d x %d at %d %%, %s\n", width, height, zoom, cover.c_str());
+    printf("  window %d x %d at %d %%, %s kernels, %s\n", width, height, zoom,
+           SurfaceKernels::HasSSE2() ? "SSE2" : "portable", cover.c_str());
     if (!shown.Present()) {
         fprintf(stderr, "vemora-layered-bench: UpdateLayeredWindow failed\n");
         return 1;
