@@ -133,39 +133,30 @@ void DIBSurface32::BlendPart(const SurfacePoint& destination, const DIBitmap& ma
     if (!ClipSpan(destination, source, imageWidth, imageHeight, span))
         return;
     unsigned weightA = level < 0 ? 0 : level > 256 ? 256 : unsigned(level);
-    // Two opaque images blend to alpha 255, which premultiplies to itself.
-    bool opaque = pixelsA.IsOpaque() && pixelsB.IsOpaque();
-    ScratchBytes scratch(size_t(span.columns) * 8);
-    unsigned char* mixed = scratch.Get();
-    unsigned char* mixedBGR = mixed + size_t(span.columns) * 4;
-    unsigned char* coverageRow = mixedBGR + size_t(span.columns) * 3;
+    ScratchBytes coverageRow(size_t(span.columns));
     for (int y = span.rows - 1; y >= 0; --y) {
         int sourceY = span.sourceTop + y;
         int windowY = span.destinationY + y;
-        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow);
+        const unsigned char* coverage = Coverage(span.destinationX, windowY, span.columns, coverageRow.Get());
         unsigned char* d = RowAt(windowY) + size_t(span.destinationX) * 4;
-        const unsigned char* storedA = pixelsA.StoredBGR(span.sourceLeft, sourceY, span.columns);
-        const unsigned char* storedB = pixelsB.StoredBGR(span.sourceLeft, sourceY, span.columns);
-        if (storedA && storedB) {
-            // Mixing is the same for every byte, so 24-bit rows mix before they widen.
-            SurfaceKernels::Mix(mixedBGR, storedA, storedB, span.columns * 3, weightA);
-            const unsigned char* mapBGR = mapPixels.StoredBGR(span.sourceLeft, sourceY, span.columns);
-            if (mapBGR) {
-                SurfaceKernels::StoreWhereBGR(d, mixedBGR, mapBGR, span.columns, color, coverage);
-                continue;
-            }
-            if (coverage)
-                SurfaceKernels::ExpandBGRCovered(mixed, mixedBGR, span.columns, coverage);
-            else
-                SurfaceKernels::ExpandBGR(mixed, mixedBGR, span.columns);
-        } else {
-            const unsigned char* rowA = pixelsA.Read(span.sourceLeft, sourceY, span.columns);
-            const unsigned char* rowB = pixelsB.Read(span.sourceLeft, sourceY, span.columns);
-            SurfaceKernels::Mix(mixed, rowA, rowB, span.columns * 4, weightA);
-            PremultiplyInPlace(mixed, span.columns, coverage, opaque);
+        // Stored 24-bit rows and keys are taken as they lie; any other layout is
+        // read as 32-bit rows first. Each reader keeps its own row.
+        const unsigned char* rowA = pixelsA.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        const unsigned char* rowB = pixelsB.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        int sourceBytes = 3;
+        if (!rowA || !rowB) {
+            rowA = pixelsA.Read(span.sourceLeft, sourceY, span.columns);
+            rowB = pixelsB.Read(span.sourceLeft, sourceY, span.columns);
+            sourceBytes = 4;
         }
-        SurfaceKernels::StoreWhere(d, mixed, mapPixels.Read(span.sourceLeft, sourceY, span.columns), span.columns,
-                                   color, true);
+        const unsigned char* keys = mapPixels.StoredBGR(span.sourceLeft, sourceY, span.columns);
+        int keyBytes = 3;
+        if (!keys) {
+            keys = mapPixels.Read(span.sourceLeft, sourceY, span.columns);
+            keyBytes = 4;
+        }
+        SurfaceKernels::BlendWhere(d, rowA, rowB, sourceBytes, keys, keyBytes, span.columns, color, weightA,
+                                   coverage);
     }
 }
 

@@ -4,13 +4,7 @@
 #include <cstring>
 
 #include "bitmap/PixelWords.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VEMORA_SSE2 1
-#else
-#define VEMORA_SSE2 0
-#endif
+#include "bitmap/VectorSupport.h"
 
 namespace {
 
@@ -51,12 +45,12 @@ const uint64_t kAllSet = ~uint64_t(0);
 #if VEMORA_SSE2
 // Four pixels of twelve bytes blue, green, red as sixteen bytes with alpha 255.
 // Sixteen bytes are loaded, so four bytes past the pixels must be readable.
-inline __m128i WidenFour(const unsigned char* s)
+// WidenLoaded takes the sixteen bytes already loaded.
+VEMORA_SSE2_INLINE __m128i WidenLoaded(__m128i v)
 {
     const __m128i colors = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
     const __m128i shifted = _mm_set_epi32(int(0xFFFFFFFFu), 0, int(0xFFFFFFFFu), 0);
     const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     // Pixels 0, 1 in the low half and 2, 3 in the high half, each pair as six
     // bytes at the bottom of 64 bits; the second of each pair moves up one byte.
     __m128i pairs = _mm_unpacklo_epi64(v, _mm_srli_si128(v, 6));
@@ -65,9 +59,14 @@ inline __m128i WidenFour(const unsigned char* s)
     return _mm_or_si128(first, second);
 }
 
+VEMORA_SSE2_INLINE __m128i WidenFour(const unsigned char* s)
+{
+    return WidenLoaded(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+}
+
 // Four opaque pixels with every byte scaled by its pixel's coverage byte (the
 // four bytes of covered, lowest first) over 255.
-inline __m128i CoverFour(__m128i pixels, uint32_t covered)
+VEMORA_SSE2_INLINE __m128i CoverFour(__m128i pixels, uint32_t covered)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
@@ -80,26 +79,90 @@ inline __m128i CoverFour(__m128i pixels, uint32_t covered)
     high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
     return _mm_packus_epi16(low, high);
 }
-#endif
 
-}  // namespace
-
-namespace SurfaceKernels {
-
-void ExpandBGR(unsigned char* d, const unsigned char* s, int count)
+// x / 255 with truncation in 16-bit lanes up to 255 × 255, as DivideBy255.
+VEMORA_SSE2_INLINE __m128i DivideLanesBy255(__m128i v)
 {
-    int x = 0;
-#if VEMORA_SSE2
-    for (; x + 6 <= count; x += 4, s += 12, d += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), WidenFour(s));
-#endif
-    ExpandBGRPortable(d, s, count - x);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
 }
 
-void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+// The four coverage bytes of covered (lowest first), each in the four 16-bit
+// lanes of its pixel: pixels 0 and 1 in low, 2 and 3 in high.
+VEMORA_SSE2_INLINE void SpreadCoverage(uint32_t covered, __m128i& low, __m128i& high)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_cvtsi32_si128(int(covered));
+    c = _mm_unpacklo_epi8(c, c);
+    c = _mm_unpacklo_epi16(c, c);
+    low = _mm_unpacklo_epi8(c, zero);
+    high = _mm_unpackhi_epi8(c, zero);
+}
+
+// Two pixels in 16-bit lanes premultiplied: colors times the pixel's a over 255,
+// alpha lanes a; a is the alpha, times covered over 255 when withCoverage.
+VEMORA_SSE2_INLINE __m128i PremultiplyTwo(__m128i two, __m128i covered, bool withCoverage)
+{
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF);
+    if (withCoverage)
+        alpha = DivideLanesBy255(_mm_mullo_epi16(alpha, covered));
+    __m128i colors = DivideLanesBy255(_mm_mullo_epi16(two, alpha));
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, colors), _mm_and_si128(alphaLanes, alpha));
+}
+
+// Four pixels premultiplied as Premultiply does; coverage null for none.
+VEMORA_SSE2_INLINE __m128i PremultiplyFour(__m128i pixels, const unsigned char* coverage)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i coveredLow = zero, coveredHigh = zero;
+    if (coverage)
+        SpreadCoverage(Load32(coverage), coveredLow, coveredHigh);
+    __m128i low = PremultiplyTwo(_mm_unpacklo_epi8(pixels, zero), coveredLow, coverage != nullptr);
+    __m128i high = PremultiplyTwo(_mm_unpackhi_epi8(pixels, zero), coveredHigh, coverage != nullptr);
+    return _mm_packus_epi16(low, high);
+}
+
+VEMORA_SSE2_INLINE bool AllOpaque(__m128i pixels)
+{
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
+}
+
+// Sixteen bytes (a × wa + b × wb) >> 8, wa + wb = 256, as Mix does.
+VEMORA_SSE2_INLINE __m128i MixSixteen(__m128i a, __m128i b, __m128i wa, __m128i wb)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wa),
+                                _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wb));
+    __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wa),
+                                 _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wb));
+    return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+}
+
+VEMORA_SSE2_INLINE __m128i Load128(const unsigned char* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+VEMORA_SSE2_INLINE void Store128(unsigned char* p, __m128i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Each of the vector loops below does what it can of a row and returns the
+// number of pixels (or bytes) done; the portable code does the rest.
+
+VEMORA_SSE2_FUNCTION int ExpandBGRVector(unsigned char* d, const unsigned char* s, int count)
 {
     int x = 0;
-#if VEMORA_SSE2
+    for (; x + 6 <= count; x += 4, s += 12, d += 16)
+        Store128(d, WidenFour(s));
+    return x;
+}
+
+VEMORA_SSE2_FUNCTION int ExpandBGRCoveredVector(unsigned char* d, const unsigned char* s, int count,
+                                                const unsigned char* coverage)
+{
+    int x = 0;
     // Runs of sixteen fully covered pixels, the most of a face, are only widened.
     for (; x + 18 <= count; x += 16, s += 48, d += 64) {
         bool covered = (Load64(coverage + x) & Load64(coverage + x + 8)) == kAllSet;
@@ -107,7 +170,7 @@ void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const
             __m128i pixels = WidenFour(s + i * 3);
             if (!covered)
                 pixels = CoverFour(pixels, Load32(coverage + x + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), pixels);
+            Store128(d + i * 4, pixels);
         }
     }
     for (; x + 6 <= count; x += 4, s += 12, d += 16) {
@@ -115,11 +178,194 @@ void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const
         uint32_t covered = Load32(coverage + x);
         if (covered != 0xFFFFFFFF)
             pixels = CoverFour(pixels, covered);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixels);
+        Store128(d, pixels);
     }
+    return x;
+}
+
+VEMORA_SSE2_FUNCTION int PremultiplyVector(unsigned char* d, const unsigned char* s, int count,
+                                           const unsigned char* coverage)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const unsigned char* p = s + size_t(x) * 4;
+        unsigned char* q = d + size_t(x) * 4;
+        __m128i pixels = Load128(p);
+        // Opaque and fully covered: the pixels land as they are.
+        if (AllOpaque(pixels) && (!coverage || Load32(coverage + x) == 0xFFFFFFFF)) {
+            if (q != p)
+                Store128(q, pixels);
+            continue;
+        }
+        Store128(q, PremultiplyFour(pixels, coverage ? coverage + x : nullptr));
+    }
+    return x;
+}
+
+VEMORA_SSE2_FUNCTION void CoverEightVector(unsigned char* q, const unsigned char* coverage)
+{
+    for (int i = 0; i < 8; i += 4)
+        Store128(q + i * 4, CoverFour(Load128(q + i * 4), Load32(coverage + i)));
+}
+
+VEMORA_SSE2_FUNCTION int MixVector(unsigned char* d, const unsigned char* a, const unsigned char* b, int bytes,
+                                   unsigned level)
+{
+    const __m128i wa = _mm_set1_epi16(short(level));
+    const __m128i wb = _mm_set1_epi16(short(256 - level));
+    int j = 0;
+    for (; j + 16 <= bytes; j += 16)
+        Store128(d + j, MixSixteen(Load128(a + j), Load128(b + j), wa, wb));
+    return j;
+}
+
+VEMORA_SSE2_FUNCTION int StoreWhereVector(unsigned char* d, const unsigned char* pixels, const unsigned char* keys,
+                                          int count, uint32_t keyWord, bool equal)
+{
+    const __m128i key = _mm_set1_epi32(int(keyWord));
+    const __m128i flip = equal ? _mm_setzero_si128() : _mm_set1_epi32(-1);
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        __m128i chosen = _mm_xor_si128(_mm_cmpeq_epi32(Load128(keys + x * 4), key), flip);
+        unsigned char* at = d + x * 4;
+        __m128i landing = Load128(pixels + x * 4);
+        Store128(at, _mm_or_si128(_mm_and_si128(chosen, landing), _mm_andnot_si128(chosen, Load128(at))));
+    }
+    return x;
+}
+
+VEMORA_SSE2_FUNCTION int StoreWhereBGRVector(unsigned char* d, const unsigned char* pixels,
+                                             const unsigned char* keys, int count, uint32_t keyWord,
+                                             const unsigned char* coverage)
+{
+    const __m128i key = _mm_set1_epi32(int(keyWord));
+    int x = 0;
+    for (; x + 6 <= count; x += 4, pixels += 12, keys += 12, d += 16) {
+        // Widened keys carry alpha 255, as the reader gives them.
+        __m128i chosen = _mm_cmpeq_epi32(WidenFour(keys), key);
+        if (_mm_movemask_epi8(chosen) == 0)
+            continue;
+        __m128i widened = WidenFour(pixels);
+        if (coverage) {
+            uint32_t covered = Load32(coverage + x);
+            if (covered != 0xFFFFFFFF)
+                widened = CoverFour(widened, covered);
+        }
+        __m128i kept = _mm_andnot_si128(chosen, Load128(d));
+        Store128(d, _mm_or_si128(_mm_and_si128(chosen, widened), kept));
+    }
+    return x;
+}
+
+// BlendWhere for one layout of sources and keys, four pixels a step: keys
+// compared, both sources widened and mixed, then premultiplied, or only covered
+// where the mix is opaque, and stored where chosen.
+template <int sourceBytes, int keyBytes>
+VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char* a, const unsigned char* b,
+                                          const unsigned char* keys, int count, uint32_t keyWord, unsigned level,
+                                          const unsigned char* coverage)
+{
+    // Widening loads sixteen bytes for twelve, so two pixels more must follow.
+    const int reach = sourceBytes == 3 || keyBytes == 3 ? 6 : 4;
+    const __m128i key = _mm_set1_epi32(int(keyWord));
+    const __m128i wa = _mm_set1_epi16(short(level));
+    const __m128i wb = _mm_set1_epi16(short(256 - level));
+    // Twelve key bytes of four 24-bit pixels against the color's bytes repeated:
+    // all equal means all four chosen without widening the keys.
+    const __m128i pattern = _mm_setr_epi8(char(keyWord), char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                                          char(keyWord >> 8), char(keyWord >> 16), 0, 0, 0, 0);
+    const bool keyOpaque = keyWord >> 24 == 0xFF;
+    int x = 0;
+    for (; x + reach <= count; x += 4) {
+        __m128i chosen = _mm_set1_epi32(-1);
+        int chosenBytes = 0xFFFF;
+        if (keyBytes == 3) {
+            __m128i loaded = Load128(keys + x * 3);
+            if (!keyOpaque || (_mm_movemask_epi8(_mm_cmpeq_epi8(loaded, pattern)) & 0xFFF) != 0xFFF) {
+                chosen = _mm_cmpeq_epi32(WidenLoaded(loaded), key);
+                chosenBytes = _mm_movemask_epi8(chosen);
+            }
+        } else {
+            chosen = _mm_cmpeq_epi32(Load128(keys + size_t(x) * 4), key);
+            chosenBytes = _mm_movemask_epi8(chosen);
+        }
+        if (chosenBytes == 0)
+            continue;
+        __m128i pixels;
+        if (sourceBytes == 3) {
+            // Mixing treats every byte alike, so 24-bit pixels mix before they
+            // widen; their alpha 255 mixes to itself.
+            pixels = WidenLoaded(MixSixteen(Load128(a + x * 3), Load128(b + x * 3), wa, wb));
+        } else {
+            pixels = MixSixteen(Load128(a + size_t(x) * 4), Load128(b + size_t(x) * 4), wa, wb);
+        }
+        if (sourceBytes == 3 || AllOpaque(pixels)) {
+            if (coverage) {
+                uint32_t covered = Load32(coverage + x);
+                if (covered != 0xFFFFFFFF)
+                    pixels = CoverFour(pixels, covered);
+            }
+        } else {
+            pixels = PremultiplyFour(pixels, coverage ? coverage + x : nullptr);
+        }
+        unsigned char* at = d + size_t(x) * 4;
+        if (chosenBytes != 0xFFFF)
+            pixels = _mm_or_si128(_mm_and_si128(chosen, pixels), _mm_andnot_si128(chosen, Load128(at)));
+        Store128(at, pixels);
+    }
+    return x;
+}
 #endif
-    ExpandBGRPortable(d, s, count - x);
-    CoverOpaque(d, count - x, coverage + x);
+
+inline uint32_t KeyWord(const ColorValue& color)
+{
+    return uint32_t(color.blue) | (uint32_t(color.green) << 8) | (uint32_t(color.red) << 16) |
+           (uint32_t(color.alpha) << 24);
+}
+
+bool DetectSSE2()
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    return true;
+#elif VEMORA_SSE2
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse2") != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+namespace SurfaceKernels {
+
+bool HasSSE2()
+{
+    static const bool has = DetectSSE2();
+    return has;
+}
+
+void ExpandBGR(unsigned char* d, const unsigned char* s, int count)
+{
+    int x = 0;
+#if VEMORA_SSE2
+    if (HasSSE2())
+        x = ExpandBGRVector(d, s, count);
+#endif
+    ExpandBGRPortable(d + size_t(x) * 4, s + size_t(x) * 3, count - x);
+}
+
+void ExpandBGRCovered(unsigned char* d, const unsigned char* s, int count, const unsigned char* coverage)
+{
+    int x = 0;
+#if VEMORA_SSE2
+    if (HasSSE2())
+        x = ExpandBGRCoveredVector(d, s, count, coverage);
+#endif
+    ExpandBGRPortable(d + size_t(x) * 4, s + size_t(x) * 3, count - x);
+    CoverOpaque(d + size_t(x) * 4, count - x, coverage + x);
 }
 
 void ExpandBGRPortable(unsigned char* d, const unsigned char* s, int count)
@@ -161,41 +407,8 @@ void Premultiply(unsigned char* d, const unsigned char* s, int count, const unsi
 {
     int x = 0;
 #if VEMORA_SSE2
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    // x / 255 for 16-bit lanes up to 255 × 255, as DivideBy255.
-    auto divide = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
-    // Two pixels in 16-bit lanes: colors times the pixel's a, alpha lanes a.
-    auto landTwo = [&](__m128i two, __m128i covered) {
-        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF);
-        if (coverage)
-            alpha = divide(_mm_mullo_epi16(alpha, covered));
-        __m128i colors = divide(_mm_mullo_epi16(two, alpha));
-        return _mm_or_si128(_mm_andnot_si128(alphaLanes, colors), _mm_and_si128(alphaLanes, alpha));
-    };
-    for (; x + 4 <= count; x += 4) {
-        const unsigned char* p = s + size_t(x) * 4;
-        unsigned char* q = d + size_t(x) * 4;
-        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // Opaque and fully covered: the pixels land as they are.
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888 &&
-            (!coverage || Load32(coverage + x) == 0xFFFFFFFF)) {
-            if (q != p)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(q), pixels);
-            continue;
-        }
-        __m128i covered = zero;
-        if (coverage) {
-            // Each pixel's coverage byte in all four 16-bit lanes of that pixel.
-            covered = _mm_cvtsi32_si128(int(Load32(coverage + x)));
-            covered = _mm_unpacklo_epi8(covered, covered);
-            covered = _mm_unpacklo_epi16(covered, covered);
-        }
-        __m128i low = landTwo(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(covered, zero));
-        __m128i high = landTwo(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(covered, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(low, high));
-    }
+    if (HasSSE2())
+        x = PremultiplyVector(d, s, count, coverage);
 #endif
     PremultiplyPortable(d + size_t(x) * 4, s + size_t(x) * 4, count - x, coverage ? coverage + x : nullptr);
 }
@@ -227,6 +440,9 @@ void PremultiplyPortable(unsigned char* d, const unsigned char* s, int count, co
 void CoverOpaque(unsigned char* d, int count, const unsigned char* coverage)
 {
     int x = 0;
+#if VEMORA_SSE2
+    const bool vector = HasSSE2();
+#endif
     // Coverage is 255 almost everywhere on a face and 0 over cut-out areas; only
     // the soft edges between them need arithmetic.
     for (; x + 8 <= count; x += 8) {
@@ -239,13 +455,12 @@ void CoverOpaque(unsigned char* d, int count, const unsigned char* coverage)
             continue;
         }
 #if VEMORA_SSE2
-        for (int i = 0; i < 8; i += 4) {
-            __m128i* at = reinterpret_cast<__m128i*>(q + i * 4);
-            _mm_storeu_si128(at, CoverFour(_mm_loadu_si128(at), Load32(coverage + x + i)));
+        if (vector) {
+            CoverEightVector(q, coverage + x);
+            continue;
         }
-#else
-        CoverOpaquePortable(q, 8, coverage + x);
 #endif
+        CoverOpaquePortable(q, 8, coverage + x);
     }
     CoverOpaquePortable(d + size_t(x) * 4, count - x, coverage + x);
 }
@@ -263,6 +478,16 @@ void CoverOpaquePortable(unsigned char* d, int count, const unsigned char* cover
 
 void Mix(unsigned char* d, const unsigned char* a, const unsigned char* b, int bytes, unsigned level)
 {
+    int j = 0;
+#if VEMORA_SSE2
+    if (HasSSE2())
+        j = MixVector(d, a, b, bytes, level);
+#endif
+    MixPortable(d + j, a + j, b + j, bytes - j, level);
+}
+
+void MixPortable(unsigned char* d, const unsigned char* a, const unsigned char* b, int bytes, unsigned level)
+{
     // No sum passes 255 × 256, so 16 bits hold it.
     uint16_t weightA = uint16_t(level);
     uint16_t weightB = uint16_t(256 - level);
@@ -275,16 +500,8 @@ void StoreWhere(unsigned char* d, const unsigned char* pixels, const unsigned ch
 {
     int x = 0;
 #if VEMORA_SSE2
-    const __m128i key = _mm_set1_epi32(int(uint32_t(color.blue) | (uint32_t(color.green) << 8) |
-                                           (uint32_t(color.red) << 16) | (uint32_t(color.alpha) << 24)));
-    const __m128i flip = equal ? _mm_setzero_si128() : _mm_set1_epi32(-1);
-    for (; x + 4 <= count; x += 4) {
-        __m128i chosen = _mm_xor_si128(
-            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + x * 4)), key), flip);
-        __m128i* at = reinterpret_cast<__m128i*>(d + x * 4);
-        __m128i landing = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x * 4));
-        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(chosen, landing), _mm_andnot_si128(chosen, _mm_loadu_si128(at))));
-    }
+    if (HasSSE2())
+        x = StoreWhereVector(d, pixels, keys, count, KeyWord(color), equal);
 #endif
     StoreWherePortable(d + x * 4, pixels + x * 4, keys + x * 4, count - x, color, equal);
 }
@@ -292,8 +509,7 @@ void StoreWhere(unsigned char* d, const unsigned char* pixels, const unsigned ch
 void StoreWherePortable(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
                         const ColorValue& color, bool equal)
 {
-    uint32_t key = uint32_t(color.blue) | (uint32_t(color.green) << 8) | (uint32_t(color.red) << 16) |
-                   (uint32_t(color.alpha) << 24);
+    uint32_t key = KeyWord(color);
     uint32_t onEqual = equal ? 0xFFFFFFFF : 0;
     for (int x = 0; x < count; ++x) {
         uint32_t chosen = Load32(keys + x * 4) == key ? onEqual : ~onEqual;
@@ -306,25 +522,11 @@ void StoreWhereBGR(unsigned char* d, const unsigned char* pixels, const unsigned
 {
     int x = 0;
 #if VEMORA_SSE2
-    const __m128i key = _mm_set1_epi32(int(uint32_t(color.blue) | (uint32_t(color.green) << 8) |
-                                           (uint32_t(color.red) << 16) | (uint32_t(color.alpha) << 24)));
-    for (; x + 6 <= count; x += 4, pixels += 12, keys += 12, d += 16) {
-        // Widened keys carry alpha 255, as the reader gives them.
-        __m128i chosen = _mm_cmpeq_epi32(WidenFour(keys), key);
-        if (_mm_movemask_epi8(chosen) == 0)
-            continue;
-        __m128i widened = WidenFour(pixels);
-        if (coverage) {
-            uint32_t covered = Load32(coverage + x);
-            if (covered != 0xFFFFFFFF)
-                widened = CoverFour(widened, covered);
-        }
-        __m128i* at = reinterpret_cast<__m128i*>(d);
-        __m128i kept = _mm_andnot_si128(chosen, _mm_loadu_si128(at));
-        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(chosen, widened), kept));
-    }
+    if (HasSSE2())
+        x = StoreWhereBGRVector(d, pixels, keys, count, KeyWord(color), coverage);
 #endif
-    StoreWhereBGRPortable(d, pixels, keys, count - x, color, coverage ? coverage + x : nullptr);
+    StoreWhereBGRPortable(d + x * 4, pixels + x * 3, keys + x * 3, count - x, color,
+                          coverage ? coverage + x : nullptr);
 }
 
 void StoreWhereBGRPortable(unsigned char* d, const unsigned char* pixels, const unsigned char* keys, int count,
@@ -340,6 +542,61 @@ void StoreWhereBGRPortable(unsigned char* d, const unsigned char* pixels, const 
         d[1] = Scale(pixels[1], covered);
         d[2] = Scale(pixels[2], covered);
         d[3] = covered;
+    }
+}
+
+void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b, int sourceBytes,
+                const unsigned char* keys, int keyBytes, int count, const ColorValue& color, unsigned level,
+                const unsigned char* coverage)
+{
+    if (sourceBytes == 3 && keyBytes == 3) {
+        // All 24-bit: rows mix in runs before they widen, as mixing treats every
+        // byte alike, which is less work than mixing them widened.
+        const int run = 256;
+        unsigned char mixed[run * 3];
+        for (int x = 0; x < count; x += run) {
+            int length = count - x < run ? count - x : run;
+            Mix(mixed, a + size_t(x) * 3, b + size_t(x) * 3, length * 3, level);
+            StoreWhereBGR(d + size_t(x) * 4, mixed, keys + size_t(x) * 3, length, color,
+                          coverage ? coverage + x : nullptr);
+        }
+        return;
+    }
+    int x = 0;
+#if VEMORA_SSE2
+    if (HasSSE2()) {
+        uint32_t key = KeyWord(color);
+        if (sourceBytes == 3)
+            x = BlendWhereVector<3, 4>(d, a, b, keys, count, key, level, coverage);
+        else
+            x = keyBytes == 3 ? BlendWhereVector<4, 3>(d, a, b, keys, count, key, level, coverage)
+                              : BlendWhereVector<4, 4>(d, a, b, keys, count, key, level, coverage);
+    }
+#endif
+    BlendWherePortable(d + size_t(x) * 4, a + size_t(x) * sourceBytes, b + size_t(x) * sourceBytes, sourceBytes,
+                       keys + size_t(x) * keyBytes, keyBytes, count - x, color, level,
+                       coverage ? coverage + x : nullptr);
+}
+
+void BlendWherePortable(unsigned char* d, const unsigned char* a, const unsigned char* b, int sourceBytes,
+                        const unsigned char* keys, int keyBytes, int count, const ColorValue& color, unsigned level,
+                        const unsigned char* coverage)
+{
+    const uint32_t key = KeyWord(color);
+    const unsigned weightB = 256 - level;
+    for (int x = 0; x < count; ++x, a += sourceBytes, b += sourceBytes, keys += keyBytes) {
+        uint32_t keyPixel = keyBytes == 3 ? uint32_t(keys[0]) | (uint32_t(keys[1]) << 8) |
+                                                (uint32_t(keys[2]) << 16) | 0xFF000000u
+                                          : Load32(keys);
+        if (keyPixel != key)
+            continue;
+        uint32_t mixed = 0;
+        for (int k = 0; k < 4; ++k) {
+            unsigned va = k < sourceBytes ? a[k] : 255;
+            unsigned vb = k < sourceBytes ? b[k] : 255;
+            mixed |= uint32_t((va * level + vb * weightB) >> 8) << (k * 8);
+        }
+        StorePremultiplied(d + size_t(x) * 4, mixed, Covered(coverage, x, mixed >> 24));
     }
 }
 

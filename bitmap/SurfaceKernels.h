@@ -1,13 +1,16 @@
 #pragma once
 // The inner loops of the 32-bit premultiplied surface. They work on rows of
 // pixels stored as blue, green, red, alpha bytes, one operation over a whole row
-// at a time: mostly plain loops that treat every byte alike so that compilers
-// turn them into vector code, and SSE2 for widening 24-bit rows and applying
-// coverage where the target has it, with portable twins elsewhere. The result of
-// every pixel is exactly that of the per-pixel formula. Internal to the surfaces.
+// at a time: SSE2 where the processor has it (chosen at run time on 32-bit x86),
+// with portable twins elsewhere. The result of every pixel is exactly that of
+// the per-pixel formula. Internal to the surfaces.
 #include "bitmap/ColorValue.h"
 
 namespace SurfaceKernels {
+
+// True when the kernels take their SSE2 loops: always on x86-64, on 32-bit x86
+// when the processor has SSE2, never elsewhere.
+bool HasSSE2();
 
 // count pixels of blue, green, red become blue, green, red, 255.
 void ExpandBGR(unsigned char* destination, const unsigned char* source, int count);
@@ -40,6 +43,22 @@ void CoverOpaquePortable(unsigned char* pixels, int count, const unsigned char* 
 
 // Each of bytes bytes becomes (a × level + b × (256 − level)) >> 8; level is 0..256.
 void Mix(unsigned char* destination, const unsigned char* a, const unsigned char* b, int bytes, unsigned level);
+// The same in portable code, held to the same result by the tests.
+void MixPortable(unsigned char* destination, const unsigned char* a, const unsigned char* b, int bytes,
+                 unsigned level);
+
+// One pass of a blend: where the key pixel equals color in all four bytes, a
+// and b are mixed as Mix does with level, premultiplied and covered as
+// Premultiply does, and land in destination; the other pixels stay. Sources of
+// sourceBytes 3 and keys of keyBytes 3 are blue, green, red with alpha 255;
+// with 4 they are blue, green, red, alpha. coverage: one value per pixel or null.
+void BlendWhere(unsigned char* destination, const unsigned char* a, const unsigned char* b, int sourceBytes,
+                const unsigned char* keys, int keyBytes, int count, const ColorValue& color, unsigned level,
+                const unsigned char* coverage);
+// The same pixel by pixel in portable code, held to the same result by the tests.
+void BlendWherePortable(unsigned char* destination, const unsigned char* a, const unsigned char* b,
+                        int sourceBytes, const unsigned char* keys, int keyBytes, int count, const ColorValue& color,
+                        unsigned level, const unsigned char* coverage);
 
 // Copies the pixels whose key pixel equals color in all four bytes (equal true)
 // or differs from it in any (equal false), and leaves the others.

@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "bitmap/DIBSurface.h"
+#include "bitmap/SurfaceKernels.h"
+#include "bitmap/VectorSupport.h"
 #include "core/CoverZoom.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VEMORA_SCALER_SSE2 1
-#else
-#define VEMORA_SCALER_SSE2 0
-#endif
 
 namespace {
 
@@ -66,9 +61,24 @@ unsigned char* Row(DIBSurface& surface, int y)
     return surface.GetPixels() + size_t(surface.GetHeight() - 1 - y) * surface.GetStride();
 }
 
+#if VEMORA_SSE2
+// Eight window pixels a step from four cover pixels, each twice; returns the
+// cover pixels done of count.
+VEMORA_SSE2_FUNCTION int DoubleVector(const unsigned char* from, unsigned char* d, int count)
+{
+    int done = 0;
+    for (; done + 4 <= count; done += 4, from += 16, d += 32) {
+        __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi32(four, four));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_unpackhi_epi32(four, four));
+    }
+    return done;
+}
+#endif
+
 // Whole-number zoom: every window pixel is a copy of its cover pixel, and every
 // window row after the first of a cover row a copy of that first one.
-void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right)
+void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, int left, int right, bool vector)
 {
     int x = left;
     if (bytes == 4 && factor == 2) {
@@ -79,12 +89,15 @@ void RepeatRow(const unsigned char* s, unsigned char* d, int bytes, int factor, 
             ++x;
         }
         const unsigned char* from = s + size_t(x / 2) * 4;
-#if VEMORA_SCALER_SSE2
-        for (; x + 8 <= right + 1; x += 8, from += 16, d += 32) {
-            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi32(four, four));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_unpackhi_epi32(four, four));
+#if VEMORA_SSE2
+        if (vector) {
+            int done = DoubleVector(from, d, (right + 1 - x) / 2);
+            x += done * 2;
+            from += size_t(done) * 4;
+            d += size_t(done) * 8;
         }
+#else
+        (void)vector;
 #endif
         for (; x + 2 <= right + 1; x += 2, from += 4, d += 8) {
             memcpy(d, from, 4);
@@ -105,6 +118,7 @@ void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect&
     const size_t length = size_t(rect.right - rect.left + 1) * bytes;
     int lastCoverRow = -1;
     const unsigned char* lastRow = nullptr;
+    const bool vector = SurfaceKernels::HasSSE2();
     for (int y = rect.top; y <= rect.bottom; ++y) {
         int coverY = y / factor;
         unsigned char* d = Row(to, y) + size_t(rect.left) * bytes;
@@ -112,7 +126,7 @@ void Repeat(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect&
             memcpy(d, lastRow, length);
             continue;
         }
-        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right);
+        RepeatRow(Row(from, coverY), d, bytes, factor, rect.left, rect.right, vector);
         lastCoverRow = coverY;
         lastRow = d;
     }
@@ -125,7 +139,7 @@ inline unsigned In64ths(int weight)
     return unsigned(weight) * 64 / 100;
 }
 
-#if VEMORA_SCALER_SSE2
+#if VEMORA_SSE2
 // 150 % of 32-bit pixels, the most common scaling of laptops: every two cover
 // pixels a, b become a, the mean of both, b; a window row lies inside one cover
 // row or halfway between two. So the weights are all 64 or 32 of 64, and the
@@ -133,7 +147,7 @@ inline unsigned In64ths(int weight)
 // between two rows, (four + 2) / 4 in 16 bits. Writes window columns from x on
 // while whole groups of three fit before right and inside the cover; returns
 // the first column left to the general code.
-int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool between, int coverWidth,
+VEMORA_SSE2_FUNCTION int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool between, int coverWidth,
                   unsigned char* rowStart, int x, int right)
 {
     const __m128i zero = _mm_setzero_si128();
@@ -166,6 +180,62 @@ int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool b
     }
     return x;
 }
+
+// The mixed rows' sums u × wu + l × wl of 16-bit lanes for bytes from 0 on, eight
+// a step; returns the bytes done.
+VEMORA_SSE2_FUNCTION size_t MixRowsVector(const unsigned char* u, const unsigned char* l, unsigned wu, unsigned wl,
+                                          size_t bytes, uint16_t* m)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightU = _mm_set1_epi16(short(wu));
+    const __m128i weightL = _mm_set1_epi16(short(wl));
+    size_t j = 0;
+    for (; j + 8 <= bytes; j += 8) {
+        __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + j)), zero);
+        __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(l + j)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m + j),
+                         _mm_add_epi16(_mm_mullo_epi16(upper, weightU), _mm_mullo_epi16(lower, weightL)));
+    }
+    return j;
+}
+
+// Window pixels begin to end of 32-bit pixels from their two mixed columns, as
+// the portable loop of AverageColumns computes them.
+VEMORA_SSE2_FUNCTION void AverageTapsVector(const uint16_t* m, const Tap* across, int begin, int end,
+                                            int firstColumn, unsigned char* d)
+{
+    const __m128i half = _mm_set1_epi32(2048);
+    int i = begin;
+    // Two window pixels a step share the rounding, the packing and one store.
+    for (; i + 2 <= end; i += 2, d += 8) {
+        const Tap& one = across[i];
+        const Tap& two = across[i + 1];
+        __m128i a1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(one.first - firstColumn) * 4));
+        __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(one.next - firstColumn) * 4));
+        __m128i a2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(two.first - firstColumn) * 4));
+        __m128i b2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(two.next - firstColumn) * 4));
+        int w1 = int(In64ths(one.firstWeight));
+        int w2 = int(In64ths(two.firstWeight));
+        __m128i sums1 = _mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), _mm_set1_epi32(w1 | ((64 - w1) << 16)));
+        __m128i sums2 = _mm_madd_epi16(_mm_unpacklo_epi16(a2, b2), _mm_set1_epi32(w2 | ((64 - w2) << 16)));
+        sums1 = _mm_srli_epi32(_mm_add_epi32(sums1, half), 12);
+        sums2 = _mm_srli_epi32(_mm_add_epi32(sums2, half), 12);
+        __m128i packed = _mm_packs_epi32(sums1, sums2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(packed, packed));
+    }
+    for (; i < end; ++i, d += 4) {
+        const Tap& tap = across[i];
+        __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
+        __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
+        int wa = int(In64ths(tap.firstWeight));
+        __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
+        __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
+        sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
+        sums = _mm_packs_epi32(sums, sums);
+        uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+        memcpy(d, &pixel, 4);
+    }
+}
 #endif
 
 // Window columns begin to end of one window row of the box filter, d the window
@@ -175,12 +245,14 @@ int AverageRow150(const unsigned char* upper, const unsigned char* lower, bool b
 // same result as the per-pixel formula in hundredths, since every product is
 // 10000 / 4096 times smaller.
 void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsigned wu, int bytes,
-                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d)
+                    const Tap* across, int begin, int end, uint16_t* m, unsigned char* d, bool vector)
 {
     if (begin >= end)
         return;
     const int firstColumn = across[begin].first;
-    if (wu == 64) {
+    // The vector code takes rows inside one cover row as well: 64 X × 64 of the
+    // general sum is the same (X + 32) >> 6.
+    if (wu == 64 && !(vector && bytes == 4 && end - begin >= 16)) {
         // A window row inside one cover row: (64 X + 2048) >> 12 is (X + 32) >> 6,
         // and a column inside one cover column is that cover pixel.
         for (int i = begin; i < end; ++i, d += bytes) {
@@ -201,28 +273,20 @@ void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsi
     const size_t mixedLength = size_t(across[end - 1].next - firstColumn + 1) * bytes;
     const unsigned char* u = upper + size_t(firstColumn) * bytes;
     const unsigned char* l = lower + size_t(firstColumn) * bytes;
-    // Plain loop over bytes: the compiler makes vector code of it.
-    for (size_t j = 0; j < mixedLength; ++j)
+    size_t j = 0;
+#if VEMORA_SSE2
+    if (vector)
+        j = MixRowsVector(u, l, wu, wl, mixedLength, m);
+#endif
+    for (; j < mixedLength; ++j)
         m[j] = uint16_t(u[j] * wu + l[j] * wl);
-    int i = begin;
-#if VEMORA_SCALER_SSE2
-    if (bytes == 4) {
-        const __m128i half = _mm_set1_epi32(2048);
-        for (; i < end; ++i, d += 4) {
-            const Tap& tap = across[i];
-            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.first - firstColumn) * 4));
-            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + size_t(tap.next - firstColumn) * 4));
-            int wa = int(In64ths(tap.firstWeight));
-            __m128i weights = _mm_set1_epi32(wa | ((64 - wa) << 16));
-            __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights);
-            sums = _mm_srli_epi32(_mm_add_epi32(sums, half), 12);
-            sums = _mm_packs_epi32(sums, sums);
-            uint32_t pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
-            memcpy(d, &pixel, 4);
-        }
+#if VEMORA_SSE2
+    if (vector && bytes == 4) {
+        AverageTapsVector(m, across, begin, end, firstColumn, d);
+        return;
     }
 #endif
-    for (; i < end; ++i, d += bytes) {
+    for (int i = begin; i < end; ++i, d += bytes) {
         const Tap& tap = across[i];
         const uint16_t* a = m + size_t(tap.first - firstColumn) * bytes;
         const uint16_t* b = m + size_t(tap.next - firstColumn) * bytes;
@@ -241,6 +305,7 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
     std::vector<uint16_t> mixed(size_t(across.back().next - across.front().first + 1) * bytes);
+    const bool vector = SurfaceKernels::HasSSE2();
     for (int y = rect.top; y <= rect.bottom; ++y) {
         Tap down = TapOf(y, zoom, from.GetHeight());
         const unsigned char* upper = Row(from, down.first);
@@ -248,8 +313,8 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
         const unsigned wu = In64ths(down.firstWeight);
         unsigned char* rowStart = Row(to, y);
         int begin = 0;
-#if VEMORA_SCALER_SSE2
-        if (zoom == 150 && bytes == 4) {
+#if VEMORA_SSE2
+        if (zoom == 150 && bytes == 4 && vector) {
             // The general code up to a group's start, the groups, then the rest.
             int groups = rect.left;
             while (groups % 3 != 0 && groups <= rect.right)
@@ -257,13 +322,13 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
             int done = AverageRow150(upper, lower, wu != 64, from.GetWidth(), rowStart, groups, rect.right);
             if (done > groups) {
                 AverageColumns(upper, lower, wu, bytes, across.data(), 0, groups - rect.left, mixed.data(),
-                               rowStart + size_t(rect.left) * bytes);
+                               rowStart + size_t(rect.left) * bytes, vector);
                 begin = done - rect.left;
             }
         }
 #endif
         AverageColumns(upper, lower, wu, bytes, across.data(), begin, columns, mixed.data(),
-                       rowStart + size_t(rect.left + begin) * bytes);
+                       rowStart + size_t(rect.left + begin) * bytes, vector);
     }
 }
 

@@ -384,3 +384,143 @@ TEST(SurfaceFastPathTest, PremultiplyingAndKeyedStoresAgreeWithThePortableLoops)
         }
     }
 }
+
+// The one-pass blend against its portable twin and the plain formula, for every
+// layout of sources and keys, at every length and alignment, with and without
+// coverage, at the ends and the middle of the levels.
+TEST(SurfaceFastPathTest, OnePassBlendsAgreeWithThePortableLoopAndTheFormula)
+{
+    const int most = 40;
+    std::vector<unsigned char> a(most * 4 + 8), b(most * 4 + 8), coverage(most + 4);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = (unsigned char)(i * 89 + 3);
+        b[i] = (unsigned char)(i * 57 + 200);
+    }
+    // Some pixels of both sources opaque, so runs take the shortcut of opaque mixes.
+    for (size_t x = 8; x < 16; ++x)
+        a[x * 4 + 3] = b[x * 4 + 3] = 255;
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = i < 12 ? 255 : i < 16 ? 0 : (unsigned char)(i * 41);
+    const ColorValue color(0x30, 0x20, 0x10, 0xFF);
+    for (int sourceBytes : {3, 4}) {
+        for (int keyBytes : {3, 4}) {
+            // Keys every third pixel or in a run equal the color; the rest stay.
+            std::vector<unsigned char> keys(most * keyBytes + 8);
+            for (int x = 0; x < most + 2; ++x) {
+                bool chosen = x % 3 == 0 || (x >= 4 && x < 24);
+                unsigned char* k = &keys[size_t(x) * keyBytes];
+                k[0] = chosen ? 0x10 : 0x11;
+                k[1] = 0x20;
+                k[2] = 0x30;
+                if (keyBytes == 4)
+                    k[3] = x == 5 ? 0xFE : 0xFF;
+            }
+            for (int offset : {0, 1}) {
+                for (int count = 0; count <= most; ++count) {
+                    for (unsigned level : {0u, 1u, 100u, 255u, 256u}) {
+                        for (bool withCoverage : {false, true}) {
+                            SCOPED_TRACE(std::to_string(sourceBytes) + "-byte sources, " +
+                                         std::to_string(keyBytes) + "-byte keys, " + std::to_string(count) +
+                                         " pixels from " + std::to_string(offset) + ", level " +
+                                         std::to_string(level) + (withCoverage ? ", covered" : ""));
+                            const unsigned char* sa = a.data() + offset * sourceBytes;
+                            const unsigned char* sb = b.data() + offset * sourceBytes;
+                            const unsigned char* k = keys.data() + offset * keyBytes;
+                            const unsigned char* c = withCoverage ? coverage.data() + offset : nullptr;
+                            std::vector<unsigned char> expected(size_t(count) * 4 + 4, 0xEE);
+                            for (int x = 0; x < count; ++x) {
+                                const unsigned char* kx = k + x * keyBytes;
+                                if (kx[0] != 0x10 || kx[1] != 0x20 || kx[2] != 0x30 ||
+                                    (keyBytes == 4 && kx[3] != 0xFF))
+                                    continue;
+                                auto mix = [&](int byte) {
+                                    unsigned va = byte < sourceBytes ? sa[x * sourceBytes + byte] : 255;
+                                    unsigned vb = byte < sourceBytes ? sb[x * sourceBytes + byte] : 255;
+                                    return (va * level + vb * (256 - level)) >> 8;
+                                };
+                                unsigned alpha = c ? mix(3) * c[x] / 255 : mix(3);
+                                for (int byte = 0; byte < 3; ++byte)
+                                    expected[size_t(x) * 4 + byte] = (unsigned char)(mix(byte) * alpha / 255);
+                                expected[size_t(x) * 4 + 3] = (unsigned char)alpha;
+                            }
+                            std::vector<unsigned char> fast(size_t(count) * 4 + 4, 0xEE), slow(fast);
+                            SurfaceKernels::BlendWhere(fast.data(), sa, sb, sourceBytes, k, keyBytes, count, color,
+                                                       level, c);
+                            SurfaceKernels::BlendWherePortable(slow.data(), sa, sb, sourceBytes, k, keyBytes, count,
+                                                               color, level, c);
+                            EXPECT_EQ(expected, fast);
+                            EXPECT_EQ(expected, slow);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// 24-bit rows mix in runs of a fixed length; rows longer than several runs
+// must land whole and the same, at every layout.
+TEST(SurfaceFastPathTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
+{
+    const int count = 700;
+    std::vector<unsigned char> a(count * 4), b(count * 4), keys(count * 4), coverage(count);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = (unsigned char)(i * 37 + 11);
+        b[i] = (unsigned char)(i * 101 + 7);
+        keys[i] = (i / 4) % 7 == 3 ? 0x55 : 0x10;
+    }
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = (unsigned char)(i % 5 ? 255 : i);
+    const ColorValue color(0x10, 0x10, 0x10, 0x10);
+    const ColorValue opaqueColor(0x10, 0x10, 0x10, 0xFF);
+    for (int sourceBytes : {3, 4}) {
+        for (int keyBytes : {3, 4}) {
+            for (bool withCoverage : {false, true}) {
+                SCOPED_TRACE(std::to_string(sourceBytes) + "-byte sources, " + std::to_string(keyBytes) +
+                             "-byte keys" + (withCoverage ? ", covered" : ""));
+                const ColorValue& key = keyBytes == 3 ? opaqueColor : color;
+                const unsigned char* c = withCoverage ? coverage.data() : nullptr;
+                std::vector<unsigned char> fast(size_t(count) * 4, 0xEE), slow(fast);
+                SurfaceKernels::BlendWhere(fast.data(), a.data(), b.data(), sourceBytes, keys.data(), keyBytes,
+                                           count, key, 99, c);
+                SurfaceKernels::BlendWherePortable(slow.data(), a.data(), b.data(), sourceBytes, keys.data(),
+                                                   keyBytes, count, key, 99, c);
+                EXPECT_EQ(slow, fast);
+                EXPECT_NE(std::vector<unsigned char>(size_t(count) * 4, 0xEE), fast);
+            }
+        }
+    }
+}
+
+TEST(SurfaceFastPathTest, MixingAgreesWithThePortableLoop)
+{
+    std::vector<unsigned char> a(100), b(100);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = (unsigned char)(i * 97 + 1);
+        b[i] = (unsigned char)(255 - i * 13);
+    }
+    for (int bytes : {0, 5, 16, 33, 64, 99}) {
+        for (unsigned level : {0u, 1u, 128u, 255u, 256u}) {
+            SCOPED_TRACE(std::to_string(bytes) + " bytes, level " + std::to_string(level));
+            std::vector<unsigned char> fast(size_t(bytes) + 1, 0xEE), slow(fast), expected(fast);
+            for (int j = 0; j < bytes; ++j)
+                expected[j] = (unsigned char)((a[j] * level + b[j] * (256 - level)) >> 8);
+            SurfaceKernels::Mix(fast.data(), a.data(), b.data(), bytes, level);
+            SurfaceKernels::MixPortable(slow.data(), a.data(), b.data(), bytes, level);
+            EXPECT_EQ(expected, fast);
+            EXPECT_EQ(expected, slow);
+        }
+    }
+}
+
+// Every x86 machine that runs the tests has SSE2, so there the comparisons
+// above hold the vector loops, not the portable code twice, to the result; a
+// 32-bit build that lost its run-time choice would otherwise pass unseen.
+TEST(SurfaceFastPathTest, TheVectorLoopsRunOnX86)
+{
+#if defined(__i386__) || defined(__x86_64__) || defined(_M_IX86) || defined(_M_X64)
+    EXPECT_TRUE(SurfaceKernels::HasSSE2());
+#else
+    GTEST_SKIP() << "no SSE2 on this processor family";
+#endif
+}
