@@ -62,11 +62,12 @@ struct Face {
 
 const SurfaceRect kWhole{0, 0, kWidth - 1, kHeight - 1};
 
-void MemcpyRect(benchmark::State& state, const SurfaceRect& rect)
+// memcpy of the rows of rect, on surfaces of width × height (the face's by default).
+void MemcpyRect(benchmark::State& state, const SurfaceRect& rect, int width = kWidth, int height = kHeight)
 {
     DIBSurface32 from, to;
-    from.Create(kWidth, kHeight);
-    to.Create(kWidth, kHeight);
+    from.Create(width, height);
+    to.Create(width, height);
     size_t stride = to.GetStride();
     size_t rowBytes = size_t(rect.right - rect.left + 1) * 4;
     for (auto _ : state) {
@@ -183,18 +184,7 @@ void BM_MemcpyZoomedButton(benchmark::State& state)
     SurfaceRect rect;
     int width = CoverZoom::WindowLength(kWidth, zoom), height = CoverZoom::WindowLength(kHeight, zoom);
     SurfaceScaler::WindowRectOf(kButton, zoom, width, height, rect);
-    DIBSurface32 from, to;
-    from.Create(width, height);
-    to.Create(width, height);
-    size_t stride = to.GetStride();
-    size_t rowBytes = size_t(rect.right - rect.left + 1) * 4;
-    for (auto _ : state) {
-        for (int y = rect.top; y <= rect.bottom; ++y)
-            memcpy(to.GetPixels() + y * stride + rect.left * 4, from.GetPixels() + y * stride + rect.left * 4,
-                   rowBytes);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rowBytes) * (rect.bottom - rect.top + 1));
+    MemcpyRect(state, rect, width, height);
 }
 BENCHMARK(BM_MemcpyZoomedButton)->Arg(150)->Arg(200);
 

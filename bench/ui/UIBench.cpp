@@ -7,38 +7,14 @@
 #include <string>
 
 #include "CoverFaceMap.h"
+#include "bench/support/QuietHost.h"
 #include "core/CoverZoom.h"
-#include "core/Exception.h"
-#include "core/MessageBoxProvider.h"
-#include "cover/CoverManager.h"
-#include "settings/AppSettings.h"
-#include "ui/MainUIHost.h"
 #include "ui/SoftwareMainWindow.h"
 
 namespace {
 
 const std::string DefaultCover = std::string(VEMORA_SOURCE_DIR) + "/Covers/default/CoverDef.xml";
 
-class QuietHost : public MainUIHost, public MessageBoxProvider {
-public:
-    QuietHost()
-    {
-        settings.ResetToDefaults();
-        covers.Load(DefaultCover, 0);
-    }
-    AppSettings& GetAppSettings() override { return settings; }
-    CoverManager& GetCoverManager() override { return covers; }
-    MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
-    void ReportException(ExceptionHolder<>) override {}
-    void ShowCoverBrowser(bool) override {}
-    bool IsCoverBrowserVisible() override { return false; }
-    Clipboard* GetClipboard() override { return nullptr; }
-    int DoMessageBox(int, int, int, int) override { return 1; }
-    int DoMessageBox(const char*, int, int, int) override { return 1; }
-
-    AppSettings settings;
-    CoverManager covers;
-};
 
 // A window point on the button at the zoom.
 SurfacePoint ButtonPoint(const CoverFaceMap& face, int number, int zoom)
@@ -55,7 +31,7 @@ SurfacePoint ButtonPoint(const CoverFaceMap& face, int number, int zoom)
 void BM_HoverFadeFrame(benchmark::State& state)
 {
     int zoom = int(state.range(0));
-    QuietHost host;
+    QuietHost host(DefaultCover);
     host.settings.SetMainWindowZoom(zoom);
     SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
     CoverFaceMap face(DefaultCover);
@@ -79,7 +55,7 @@ BENCHMARK(BM_HoverFadeFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 // at the zoom of the argument.
 void BM_CoverChange(benchmark::State& state)
 {
-    QuietHost host;
+    QuietHost host(DefaultCover);
     host.settings.SetMainWindowZoom(int(state.range(0)));
     SoftwareMainWindow window(host, nullptr, SurfacePoint{100, 100});
     for (auto _ : state)

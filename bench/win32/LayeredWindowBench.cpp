@@ -16,40 +16,16 @@
 #include <string>
 
 #include "CoverFaceMap.h"
+#include "bench/support/QuietHost.h"
 #include "bitmap/DIBSurface.h"
 #include "bitmap/SurfaceKernels.h"
 #include "core/CoverZoom.h"
 #include "core/Exception.h"
-#include "core/MessageBoxProvider.h"
-#include "cover/CoverManager.h"
 #include "cover/SurfaceSkinAppearance.h"
-#include "settings/AppSettings.h"
-#include "ui/MainUIHost.h"
 #include "ui/SoftwareMainWindow.h"
 
 namespace {
 
-class QuietHost : public MainUIHost, public MessageBoxProvider {
-public:
-    explicit QuietHost(const std::string& cover) : cover(cover)
-    {
-        settings.ResetToDefaults();
-        covers.Load(cover, 0);
-    }
-    AppSettings& GetAppSettings() override { return settings; }
-    CoverManager& GetCoverManager() override { return covers; }
-    MessageBoxProvider& GetMessageBoxProvider() override { return *this; }
-    void ReportException(ExceptionHolder<>) override {}
-    void ShowCoverBrowser(bool) override {}
-    bool IsCoverBrowserVisible() override { return false; }
-    Clipboard* GetClipboard() override { return nullptr; }
-    int DoMessageBox(int, int, int, int) override { return 1; }
-    int DoMessageBox(const char*, int, int, int) override { return 1; }
-
-    std::string cover;
-    AppSettings settings;
-    CoverManager covers;
-};
 
 double Now()
 {
