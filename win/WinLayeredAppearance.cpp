@@ -54,7 +54,8 @@ bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_SIZE && wParam != SIZE_MINIMIZED && heldWhileMinimized) {
         heldWhileMinimized = false;
-        SurfaceChanged(SurfaceRect{0, 0, 0, 0});
+        screenUpdate.AddWhole();
+        RequestUpdate();
         return false;
     }
     if (message != UpdateMessage)
@@ -81,12 +82,28 @@ void WinLayeredAppearance::UpdateDisplay()
     GetWindowRect(GetWindow(), &bounds);
     POINT destination = {bounds.left, bounds.top};
     SIZE size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
-    POINT origin = {0, 0};
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, GetOpacity(), AC_SRC_ALPHA};
-    api.UpdateLayeredWindow(GetWindow(), nullptr, &destination, &size, source, &origin, 0, &blend, ULW_ALPHA);
+    api.Show(GetWindow(), destination, size, source, GetOpacity(), screenUpdate);
 }
 
-void WinLayeredAppearance::SurfaceChanged(const SurfaceRect&)
+void WinLayeredAppearance::CreateSurface(DIBSurface& newSurface, int width, int height)
+{
+    WinCCSAppearance::CreateSurface(newSurface, width, height);
+    screenUpdate.AddWhole();
+}
+
+void WinLayeredAppearance::SurfaceChanged(const SurfaceRect& rect)
+{
+    screenUpdate.Add(rect);
+    RequestUpdate();
+}
+
+void WinLayeredAppearance::ShapeChanged()
+{
+    // The cut-out edges are in every pixel's alpha from now on.
+    screenUpdate.AddWhole();
+}
+
+void WinLayeredAppearance::RequestUpdate()
 {
     if (updatePending)
         return;

@@ -2,9 +2,11 @@
 // A skin shown through a layered window: a 32-bit premultiplied surface with the
 // cover's softened transparent region, brought to the screen by
 // UpdateLayeredWindow with the user's whole-window opacity. Any number of drawing
-// calls before the posted update message arrives cause one screen update.
+// calls before the posted update message arrives cause one screen update, which
+// sends only the part they drew where the system allows it.
 #include <windows.h>
 
+#include "cover/LayeredUpdate.h"
 #include "win/WinCCSAppearance.h"
 
 class WinLayeredAppearance : public WinCCSAppearance {
@@ -26,10 +28,16 @@ public:
     bool IsUpdateHeldWhileMinimized() const { return heldWhileMinimized; }
 
 protected:
+    void CreateSurface(DIBSurface& newSurface, int width, int height) override;
     void SurfaceChanged(const SurfaceRect& rect) override;
+    void ShapeChanged() override;
 
 private:
+    // Posts the update message unless one is on its way.
+    void RequestUpdate();
+
     WinLayeredWindowAPI& api;
+    LayeredUpdate screenUpdate;
     bool updatePending;
     bool heldWhileMinimized;
 };

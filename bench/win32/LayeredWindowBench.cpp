@@ -1,11 +1,13 @@
 // The two waits of the main window at a zoom, timed in the Windows build through
 // the system's layered window: a hover fade frame (the window logic's timer tick,
-// which blends the button at the cover's size and scales what changed, then
-// UpdateLayeredWindow with the window-sized surface) and a cover change (the
-// cover loaded and the skin rebuilt, then one update). The logic runs over the
-// software window, the layered window shows a DIB section of the same size, as
-// the program's layered appearance draws into one. Prints the best and the mean
-// of each in milliseconds; judges nothing.
+// which blends the button at the cover's size and scales what changed, then the
+// screen update the program's layered appearance sends: only the drawn part
+// where the system has UpdateLayeredWindowIndirect) and a cover change (the
+// cover loaded and the skin rebuilt, then one update of the whole window). The
+// logic runs over the software window, the layered window shows a DIB section of
+// the same size, as the program's layered appearance draws into one. The frames
+// are timed again with every update sending the whole window, as before parts
+// were sent. Prints the best and the mean of each in milliseconds; judges nothing.
 //
 //   vemora-layered-bench.exe COVERDEF [ZOOM] [FRAMES]
 #include <windows.h>
@@ -23,6 +25,7 @@
 #include "core/Exception.h"
 #include "cover/SurfaceSkinAppearance.h"
 #include "ui/SoftwareMainWindow.h"
+#include "win/WinLayeredWindowAPI.h"
 
 namespace {
 
@@ -79,6 +82,7 @@ public:
         if (bitmap)
             old = SelectObject(memoryDC, bitmap);
         ShowWindow(window, SW_SHOWNOACTIVATE);
+        api.Load();
     }
     ~LayeredWindow()
     {
@@ -90,22 +94,35 @@ public:
         ReleaseDC(nullptr, screen);
         DestroyWindow(window);
     }
-    bool IsReady() const { return window && bits; }
-    unsigned char* Bits() const { return static_cast<unsigned char*>(bits); }
+    bool IsReady() const { return window && bits && api.IsAvailable(); }
+    bool CanSendParts() const { return api.IsPartAvailable(); }
     // What the layered appearance does on its update message.
-    bool Present()
+    bool Present(LayeredUpdate& update)
+    {
+        bool shown = api.Show(window, POINT{0, 0}, SIZE{width, height}, memoryDC, 255, update);
+        Pump();
+        return shown;
+    }
+    // One pixel sent as the drawn part: what the system's update costs a
+    // window of this size whatever the program drew.
+    bool PresentOnePixel()
     {
         POINT origin = {0, 0};
         SIZE size = {width, height};
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        bool shown = UpdateLayeredWindow(window, screen, &origin, &size, memoryDC, &origin, 0, &blend, ULW_ALPHA) != 0;
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
+        bool shown = api.UpdateLayeredWindowPart(window, &origin, &size, memoryDC, &blend, RECT{0, 0, 1, 1}) != 0;
+        Pump();
         return shown;
     }
 
 private:
+    static void Pump()
+    {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+
     int width;
     int height;
     HWND window = nullptr;
@@ -114,6 +131,7 @@ private:
     HBITMAP bitmap = nullptr;
     HGDIOBJ old = nullptr;
     void* bits = nullptr;
+    WinLayeredWindowAPI api;
 };
 
 SurfacePoint ButtonPoint(const CoverFaceMap& face, int number, int zoom)
@@ -137,9 +155,11 @@ int Run(const std::string& cover, int zoom, int frames)
         fprintf(stderr, "vemora-layered-bench: no layered window of %d x %d\n", width, height);
         return 1;
     }
-    printf("  window %d x %d at %d %%, %s kernels, %s\n", width, height, zoom,
-           SurfaceKernels::HasSSE2() ? "SSE2" : "portable", cover.c_str());
-    if (!shown.Present()) {
+    printf("  window %d x %d at %d %%, %s kernels, %s, %s\n", width, height, zoom,
+           SurfaceKernels::HasSSE2() ? "SSE2" : "portable",
+           shown.CanSendParts() ? "updates send the drawn part" : "updates send the whole window", cover.c_str());
+    LayeredUpdate& update = controller.GetScreenUpdate();
+    if (!shown.Present(update)) {
         fprintf(stderr, "vemora-layered-bench: UpdateLayeredWindow failed\n");
         return 1;
     }
@@ -150,32 +170,55 @@ int Run(const std::string& cover, int zoom, int frames)
     CoverFaceMap face(facePath);
     const SurfacePoint buttons[2] = {ButtonPoint(face, 1, zoom), ButtonPoint(face, 2, zoom)};
     controller.SetActive(true);
-    Timing tick, present, frame, change;
-    for (int i = 0; i < frames; ++i) {
+    Timing tick, present, frame, wholeFrame, onePixel, change, changeDrawn;
+    for (int i = 0; i < 2 * frames; ++i) {
         // Every fifth frame the mouse goes to the other button, outside the
         // timing, so the frames fade one button in and the other out.
         if (i % 5 == 0) {
             controller.SetMousePosition(buttons[(i / 5) % 2]);
             window.GetManager().OnMouseMove();
         }
+        bool sendWhole = i >= frames;
         double begin = Now();
         window.GetManager().OnTimer();
+        if (sendWhole)
+            update.AddWhole();
+        SurfaceRect part;
+        // A tick that drew nothing (the fade ended) sends nothing and is no frame.
+        bool drewSomething = update.Plan(width, height, 255, part) != LayeredUpdate::Nothing;
         double drawn = Now();
-        shown.Present();
+        shown.Present(update);
         double end = Now();
+        if (!drewSomething)
+            continue;
+        if (sendWhole) {
+            wholeFrame.Add(end - begin);
+            continue;
+        }
         tick.Add(drawn - begin);
         present.Add(end - drawn);
         frame.Add(end - begin);
     }
+    for (int i = 0; shown.CanSendParts() && i < frames; ++i) {
+        double begin = Now();
+        shown.PresentOnePixel();
+        onePixel.Add(Now() - begin);
+    }
     for (int i = 0; i < frames / 20 + 3; ++i) {
         double begin = Now();
         host.covers.Load(cover, 0);
-        shown.Present();
+        double drawn = Now();
+        shown.Present(update);
+        changeDrawn.Add(drawn - begin);
         change.Add(Now() - begin);
     }
     tick.Print("hover fade: blend and scale", 1);
-    present.Print("hover fade: UpdateLayeredWindow", 1);
+    present.Print("hover fade: screen update", 1);
     frame.Print("hover fade frame", 1);
+    wholeFrame.Print("hover fade frame, whole window sent", 1);
+    if (onePixel.count)
+        onePixel.Print("the system's update of one pixel", 1);
+    changeDrawn.Print("cover change: load and draw", 20);
     change.Print("cover change with its update", 20);
     return 0;
 }

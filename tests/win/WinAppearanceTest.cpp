@@ -104,7 +104,17 @@ public:
                                                              sourcePoint, key, blend, flags);
         return lastResult;
     }
+    BOOL UpdateLayeredWindowPart(HWND window, POINT* destinationPoint, SIZE* size, HDC source, BLENDFUNCTION* blend,
+                                 const RECT& part) override
+    {
+        parts.push_back(part);
+        if (refuseParts)
+            return FALSE;
+        return WinLayeredWindowAPI::UpdateLayeredWindowPart(window, destinationPoint, size, source, blend, part);
+    }
     std::vector<std::string> shown;
+    std::vector<RECT> parts;
+    bool refuseParts = false;
     int opacity = -1;
     int alphaFormat = -1;
     DWORD flags = 0;
@@ -210,6 +220,38 @@ TEST_F(WinAppearanceTest, UpdatesAreCoalescedUntilTheMessageArrives)
     skin->DrawPart(0, 1);
     EXPECT_EQ(1, CountQueued(host.GetHWnd(), WinLayeredAppearance::UpdateMessage));
     EXPECT_EQ(1u, api.shown.size());
+}
+
+TEST_F(WinAppearanceTest, OnceTheFaceIsShownAnUpdateSendsOnlyWhatWasDrawn)
+{
+    if (!api.IsPartAvailable())
+        GTEST_SKIP() << "the system sends every update whole";
+    WinLayeredAppearance appearance(api, host.GetHWnd(), Options(0, 255));
+    host.appearance = &appearance;
+    DrawScene(*skin, appearance, true);
+    Pump();
+    ASSERT_EQ(1u, api.shown.size()) << "the first update sends the whole face";
+    EXPECT_TRUE(api.parts.empty());
+
+    SurfaceRect drawn;
+    ASSERT_TRUE(skin->GetPartRect(0, drawn));
+    skin->DrawPart(0, 1);
+    Pump();
+    ASSERT_EQ(1u, api.parts.size());
+    EXPECT_EQ(1u, api.shown.size());
+    const RECT& part = api.parts[0];
+    EXPECT_EQ(drawn.left, part.left);
+    EXPECT_EQ(drawn.top, part.top);
+    EXPECT_EQ(drawn.right + 1, part.right);
+    EXPECT_EQ(drawn.bottom + 1, part.bottom);
+
+    // A part the system refuses goes whole, so the screen never misses a drawing.
+    api.refuseParts = true;
+    skin->DrawPart(0, 2);
+    Pump();
+    EXPECT_EQ(2u, api.parts.size());
+    ASSERT_EQ(2u, api.shown.size());
+    EXPECT_EQ(Bytes(appearance.GetSurface()), api.shown.back());
 }
 
 TEST_F(WinAppearanceTest, OpacityOutsideTheShownRangeIsHeldToItAndTheStyleIsUndone)
