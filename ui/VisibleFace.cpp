@@ -68,4 +68,30 @@ SurfacePoint BringBack(const SurfacePoint& windowLeftTop, const SurfaceRect& fac
                         WindowPosition::Offset(windowLeftTop.y, faceAt.y, face.top)};
 }
 
+SurfacePoint UncoverTopLeft(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
+                            const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea)
+{
+    for (const SurfaceRect& area : workAreas) {
+        if (face.left >= area.left && face.left < area.right && face.top >= area.top && face.top < area.bottom)
+            return windowLeftTop;
+    }
+    if (!nearestWorkArea)
+        return windowLeftTop;
+    int faceLeft = std::max(face.left, nearestWorkArea->left);
+    int faceTop = std::max(face.top, nearestWorkArea->top);
+    return SurfacePoint{WindowPosition::Offset(windowLeftTop.x, faceLeft, face.left),
+                        WindowPosition::Offset(windowLeftTop.y, faceTop, face.top)};
+}
+
+SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
+                          const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea)
+{
+    SurfacePoint at = BringBack(windowLeftTop, face, workAreas, nearestWorkArea);
+    SurfaceRect moved{WindowPosition::Offset(face.left, at.x, windowLeftTop.x),
+                      WindowPosition::Offset(face.top, at.y, windowLeftTop.y),
+                      WindowPosition::Offset(face.right, at.x, windowLeftTop.x),
+                      WindowPosition::Offset(face.bottom, at.y, windowLeftTop.y)};
+    return UncoverTopLeft(at, moved, workAreas, nearestWorkArea);
+}
+
 }  // namespace VisibleFace

@@ -23,4 +23,16 @@ bool Find(const SurfaceSkinAppearance& appearance, SurfaceRect& face);
 SurfacePoint BringBack(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
                        const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea);
 
+// Left-top for a window at windowLeftTop whose face covers face on screen (as
+// above) so that the face's top-left corner shows: unchanged while that corner
+// lies on some work area; otherwise moved down and right, no further than
+// needed, until the face's top and left edges are inside the nearest work area
+// (null: unchanged). A face opened at the default place at 200 % hid its top.
+SurfacePoint UncoverTopLeft(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
+                            const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea);
+
+// Where a window opening at windowLeftTop goes: BringBack, then UncoverTopLeft.
+SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
+                          const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea);
+
 }  // namespace VisibleFace

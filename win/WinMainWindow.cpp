@@ -195,8 +195,8 @@ void WinMainWindow::KeepFaceOnScreen()
         workAreas.push_back(Surface(monitors.GetMonitor(i)->rcWork));
     const MONITORINFO* nearest = monitors.GetNearestMonitor(face);
     SurfaceRect nearestArea = nearest ? Surface(nearest->rcWork) : SurfaceRect{0, 0, 0, 0};
-    SurfacePoint at = VisibleFace::BringBack(SurfacePoint{int(window.left), int(window.top)}, Surface(face),
-                                             workAreas, nearest ? &nearestArea : nullptr);
+    SurfacePoint at = VisibleFace::KeepOnScreen(SurfacePoint{int(window.left), int(window.top)}, Surface(face),
+                                                workAreas, nearest ? &nearestArea : nullptr);
     if (at.x != window.left || at.y != window.top)
         SetWindowPos(GetHWnd(), nullptr, at.x, at.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

@@ -24,8 +24,8 @@ public:
 
     // Null while there is none.
     MainUIManager* GetMainUIManager() const;
-    // A saved position on a monitor that is gone leaves the face out of sight:
-    // the window is moved so that its face lies on the nearest work area.
+    // A saved position on a monitor that is gone leaves the face out of sight,
+    // a default one may hide its top: the window is moved as VisibleFace::KeepOnScreen says.
     void KeepFaceOnScreen();
     // The window's screen changed its DPI (WM_DPICHANGED): the face follows an
     // automatic zoom and the window goes to the suggested rectangle's left-top.
