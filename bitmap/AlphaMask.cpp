@@ -21,11 +21,20 @@ void AlphaMask::CutOut(const DIBitmap& map, const ColorValue& color)
     DIBColorLookup lookup(map);
     int rows = height < lookup.GetHeight() ? height : lookup.GetHeight();
     int columns = width < lookup.GetWidth() ? width : lookup.GetWidth();
+    if (rows <= 0 || columns <= 0)
+        return;
+    // Whole rows read at once: every cover change cuts the face out of its map.
+    std::vector<ColorValue> colors;
+    try {
+        colors.resize(size_t(columns));
+    } catch (const std::bad_alloc&) {
+        throw MemoryException::GetInstance();
+    }
     for (int y = 0; y < rows; ++y) {
         unsigned char* row = values.data() + size_t(y) * width;
-        lookup.MoveTo(0, y);
+        lookup.ReadRow(0, y, columns, colors.data());
         for (int x = 0; x < columns; ++x) {
-            if (lookup.ReadNext() == color)
+            if (colors[x] == color)
                 row[x] = 0;
         }
     }

@@ -59,15 +59,19 @@ void ColorCodedSkin::BuildParts()
         return;
     DIBColorLookup lookup(*mapBitmap);
     std::vector<ColorValue> row(width);
-    // Map items are flat areas, so most pixels repeat the previous one's color
-    // and the table lookup is skipped for them.
+    // Map items are flat areas, so a row is a few runs of one color each: the
+    // table is looked up and the part's bounds widened once a run. Every cover
+    // change walks the whole map here.
     ColorValue lastColor = ColorValue(0, 0, 0, 0);
     Part* lastPart = nullptr;
     bool haveLast = false;
     for (int y = 0; y < height; ++y) {
         lookup.ReadRow(0, y, width, row.data());
-        for (int x = 0; x < width; ++x) {
-            const ColorValue& color = row[x];
+        for (int x = 0; x < width;) {
+            const ColorValue color = row[x];
+            int first = x;
+            while (++x < width && row[x] == color) {
+            }
             if (!haveLast || color != lastColor) {
                 auto found = colorToMapIndex->find(color);
                 lastPart = found == colorToMapIndex->end() ? nullptr : &parts[found->second];
@@ -77,12 +81,12 @@ void ColorCodedSkin::BuildParts()
             if (!lastPart)
                 continue;
             Part& part = *lastPart;
-            if (part.left == -1 || x < part.left)
-                part.left = x;
+            if (part.left == -1 || first < part.left)
+                part.left = first;
             if (part.top == -1 || y < part.top)
                 part.top = y;
-            if (x > part.right)
-                part.right = x;
+            if (x - 1 > part.right)
+                part.right = x - 1;
             if (y > part.bottom)
                 part.bottom = y;
         }
