@@ -204,6 +204,18 @@ int Run(const std::string& cover, int zoom, int frames)
         shown.PresentOnePixel();
         onePixel.Add(Now() - begin);
     }
+    // The least any layered window's update costs on this system.
+    Timing tiny;
+    {
+        LayeredWindow small(16, 16);
+        LayeredUpdate smallUpdate;
+        for (int i = 0; small.IsReady() && i < frames; ++i) {
+            smallUpdate.AddWhole();
+            double begin = Now();
+            small.Present(smallUpdate);
+            tiny.Add(Now() - begin);
+        }
+    }
     for (int i = 0; i < frames / 20 + 3; ++i) {
         double begin = Now();
         host.covers.Load(cover, 0);
@@ -218,6 +230,7 @@ int Run(const std::string& cover, int zoom, int frames)
     wholeFrame.Print("hover fade frame, whole window sent", 1);
     if (onePixel.count)
         onePixel.Print("the system's update of one pixel", 1);
+    tiny.Print("the update of a 16 x 16 window", 1);
     changeDrawn.Print("cover change: load and draw", 20);
     change.Print("cover change with its update", 20);
     return 0;
