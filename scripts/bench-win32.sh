@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build's layered-window benchmark under Wine on a virtual display:
 # at each zoom (default 100 and 200 %), a hover fade frame on the default cover
-# (the window logic's blend and scale, then UpdateLayeredWindow) and a cover
-# change with its update, best and mean of FRAMES frames. Prints the figures
+# (the window logic's blend and scale, then the screen update the layered
+# appearance sends: the drawn part where the system allows it), the same frame
+# with the whole window sent, the system's least update, and a cover change with
+# its update, best and mean of FRAMES frames. Prints the figures
 # beside their goals (1 ms a frame, 20 ms a cover change); judges nothing.
 #
 #   bash scripts/bench-win32.sh [FRAMES [ZOOM...]]    # default 200 frames, 100 200
