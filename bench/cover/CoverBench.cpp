@@ -1,5 +1,6 @@
 // Loading a whole cover, hit testing and drawing on the layered surface, each
-// drawing figure next to memcpy of the same number of bytes.
+// drawing figure next to memcpy of the same number of bytes; the blend also next
+// to a memcpy of all the bytes it reads and writes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -157,6 +158,31 @@ void BM_MemcpyPart(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
 }
 BENCHMARK(BM_MemcpyPart)->Unit(benchmark::kMicrosecond);
+
+// A memcpy of all the bytes the blend reads and writes: the part's rows of the
+// 24-bit map and both 24-bit images, of the coverage when masked, and of the
+// surface, each copied once from a buffer of its own.
+void BM_MemcpyTouchedDrawBlendedPart(benchmark::State& state)
+{
+    size_t pixels = PartBytes(EqualButtonIndex()) / 4;
+    std::vector<size_t> planes{pixels * 3, pixels * 3, pixels * 3, pixels * 4};
+    if (state.range(0) != 0)
+        planes.push_back(pixels);
+    std::vector<std::vector<unsigned char>> source, target;
+    size_t bytes = 0;
+    for (size_t size : planes) {
+        source.emplace_back(size, 7);
+        target.emplace_back(size);
+        bytes += size;
+    }
+    for (auto _ : state) {
+        for (size_t i = 0; i < planes.size(); ++i)
+            std::memcpy(target[i].data(), source[i].data(), planes[i]);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+BENCHMARK(BM_MemcpyTouchedDrawBlendedPart)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
