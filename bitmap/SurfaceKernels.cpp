@@ -66,24 +66,23 @@ VEMORA_SSE2_INLINE __m128i WidenFour(const unsigned char* s)
 
 // Four opaque pixels with every byte scaled by its pixel's coverage byte (the
 // four bytes of covered, lowest first) over 255.
+// x / 255 with truncation in 16-bit lanes, as DivideBy255: x × 0x8081 / 2^23
+// is x / 255 plus less than 1/255 for every 16-bit x, never reaching the next
+// whole number.
+VEMORA_SSE2_INLINE __m128i DivideLanesBy255(__m128i v)
+{
+    return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(short(0x8081))), 7);
+}
+
 VEMORA_SSE2_INLINE __m128i CoverFour(__m128i pixels, uint32_t covered)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
     __m128i factors = _mm_cvtsi32_si128(int(covered));
     factors = _mm_unpacklo_epi8(factors, factors);
     factors = _mm_unpacklo_epi16(factors, factors);
     __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(factors, zero));
     __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(factors, zero));
-    low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, one), _mm_srli_epi16(low, 8)), 8);
-    high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
-    return _mm_packus_epi16(low, high);
-}
-
-// x / 255 with truncation in 16-bit lanes up to 255 × 255, as DivideBy255.
-VEMORA_SSE2_INLINE __m128i DivideLanesBy255(__m128i v)
-{
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+    return _mm_packus_epi16(DivideLanesBy255(low), DivideLanesBy255(high));
 }
 
 // The four coverage bytes of covered (lowest first), each in the four 16-bit
@@ -102,12 +101,13 @@ VEMORA_SSE2_INLINE void SpreadCoverage(uint32_t covered, __m128i& low, __m128i& 
 // alpha lanes a; a is the alpha, times covered over 255 when withCoverage.
 VEMORA_SSE2_INLINE __m128i PremultiplyTwo(__m128i two, __m128i covered, bool withCoverage)
 {
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // The alpha lanes are multiplied as 255, so one multiply gives the colors
+    // times a over 255 and a itself.
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF);
     if (withCoverage)
         alpha = DivideLanesBy255(_mm_mullo_epi16(alpha, covered));
-    __m128i colors = DivideLanesBy255(_mm_mullo_epi16(two, alpha));
-    return _mm_or_si128(_mm_andnot_si128(alphaLanes, colors), _mm_and_si128(alphaLanes, alpha));
+    return DivideLanesBy255(_mm_mullo_epi16(_mm_or_si128(two, alphaLanes), alpha));
 }
 
 // Four pixels premultiplied as Premultiply does; coverage null for none.
@@ -257,65 +257,123 @@ VEMORA_SSE2_FUNCTION int StoreWhereBGRVector(unsigned char* d, const unsigned ch
     return x;
 }
 
-// BlendWhere for one layout of sources and keys, four pixels a step: keys
-// compared, both sources widened and mixed, then premultiplied, or only covered
-// where the mix is opaque, and stored where chosen.
+// The constants of one BlendWhere call: the key as a word in every lane, the
+// two weights in every 16-bit lane, and the key's three bytes repeated over
+// twelve bytes, as four 24-bit keys lie.
+struct BlendConstants {
+    __m128i key;
+    __m128i wa;
+    __m128i wb;
+    __m128i pattern;
+    bool keyOpaque;
+};
+
+// Sixteen bytes holding four pixels of bytes 3 or 4 each from p on. At the end
+// of a row (atEnd) four 24-bit pixels are taken with the four bytes before them
+// and shifted down, so nothing past the row is read.
+template <int bytes>
+VEMORA_SSE2_INLINE __m128i LoadFour(const unsigned char* p, bool atEnd)
+{
+    if (bytes == 4 || !atEnd)
+        return Load128(p);
+    return _mm_srli_si128(Load128(p - 4), 4);
+}
+
+// BlendWhere of four pixels: keys compared, both sources mixed (24-bit ones
+// before they widen), then premultiplied in the 16-bit lanes of the mix, or
+// only covered where the mix is opaque, and stored where chosen.
+template <int sourceBytes, int keyBytes>
+VEMORA_SSE2_INLINE void BlendFour(unsigned char* at, const unsigned char* a, const unsigned char* b,
+                                  const unsigned char* keys, const unsigned char* coverage, bool atEnd,
+                                  const BlendConstants& k)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i chosen = _mm_set1_epi32(-1);
+    int chosenBytes = 0xFFFF;
+    if (keyBytes == 3) {
+        // All twelve bytes equal to the key's: all four chosen without widening.
+        __m128i loaded = LoadFour<3>(keys, atEnd);
+        if (!k.keyOpaque || (_mm_movemask_epi8(_mm_cmpeq_epi8(loaded, k.pattern)) & 0xFFF) != 0xFFF) {
+            chosen = _mm_cmpeq_epi32(WidenLoaded(loaded), k.key);
+            chosenBytes = _mm_movemask_epi8(chosen);
+        }
+    } else {
+        chosen = _mm_cmpeq_epi32(Load128(keys), k.key);
+        chosenBytes = _mm_movemask_epi8(chosen);
+    }
+    if (chosenBytes == 0)
+        return;
+    const uint32_t covered = coverage ? Load32(coverage) : 0xFFFFFFFF;
+    __m128i pixels;
+    if (sourceBytes == 3) {
+        // Mixing treats every byte alike, so 24-bit pixels mix before they
+        // widen; their alpha 255 mixes to itself.
+        pixels = WidenLoaded(MixSixteen(LoadFour<3>(a, atEnd), LoadFour<3>(b, atEnd), k.wa, k.wb));
+        if (covered != 0xFFFFFFFF)
+            pixels = CoverFour(pixels, covered);
+    } else {
+        __m128i va = Load128(a), vb = Load128(b);
+        __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), k.wa),
+                                                   _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), k.wb)),
+                                     8);
+        __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), k.wa),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), k.wb)),
+                                      8);
+        pixels = _mm_packus_epi16(low, high);
+        if (AllOpaque(pixels)) {
+            if (covered != 0xFFFFFFFF)
+                pixels = CoverFour(pixels, covered);
+        } else {
+            // Full coverage leaves every value as it is, so it is skipped.
+            const bool withCoverage = covered != 0xFFFFFFFF;
+            __m128i coveredLow = zero, coveredHigh = zero;
+            if (withCoverage)
+                SpreadCoverage(covered, coveredLow, coveredHigh);
+            pixels = _mm_packus_epi16(PremultiplyTwo(low, coveredLow, withCoverage),
+                                      PremultiplyTwo(high, coveredHigh, withCoverage));
+        }
+    }
+    if (chosenBytes != 0xFFFF)
+        pixels = _mm_or_si128(_mm_and_si128(chosen, pixels), _mm_andnot_si128(chosen, Load128(at)));
+    Store128(at, pixels);
+}
+
+// BlendWhere for one layout of sources and keys, four pixels a step; a row of
+// at least one step ends with a step over its last four pixels, which may do
+// some of them again: each lands the same the second time.
 template <int sourceBytes, int keyBytes>
 VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char* a, const unsigned char* b,
                                           const unsigned char* keys, int count, uint32_t keyWord, unsigned level,
                                           const unsigned char* coverage)
 {
-    // Widening loads sixteen bytes for twelve, so two pixels more must follow.
+    // Twelve bytes of 24-bit pixels are read as sixteen, so inside a row two
+    // pixels more must follow, and a row's last step needs four bytes before it.
     const int reach = sourceBytes == 3 || keyBytes == 3 ? 6 : 4;
-    const __m128i key = _mm_set1_epi32(int(keyWord));
-    const __m128i wa = _mm_set1_epi16(short(level));
-    const __m128i wb = _mm_set1_epi16(short(256 - level));
-    // Twelve key bytes of four 24-bit pixels against the color's bytes repeated:
-    // all equal means all four chosen without widening the keys.
-    const __m128i pattern = _mm_setr_epi8(char(keyWord), char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
-                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
-                                          char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
-                                          char(keyWord >> 8), char(keyWord >> 16), 0, 0, 0, 0);
-    const bool keyOpaque = keyWord >> 24 == 0xFF;
+    BlendConstants k;
+    k.key = _mm_set1_epi32(int(keyWord));
+    k.wa = _mm_set1_epi16(short(level));
+    k.wb = _mm_set1_epi16(short(256 - level));
+    k.pattern = _mm_setr_epi8(char(keyWord), char(keyWord >> 8), char(keyWord >> 16), char(keyWord),
+                              char(keyWord >> 8), char(keyWord >> 16), char(keyWord), char(keyWord >> 8),
+                              char(keyWord >> 16), char(keyWord), char(keyWord >> 8), char(keyWord >> 16), 0, 0,
+                              0, 0);
+    k.keyOpaque = keyWord >> 24 == 0xFF;
     int x = 0;
-    for (; x + reach <= count; x += 4) {
-        __m128i chosen = _mm_set1_epi32(-1);
-        int chosenBytes = 0xFFFF;
-        if (keyBytes == 3) {
-            __m128i loaded = Load128(keys + x * 3);
-            if (!keyOpaque || (_mm_movemask_epi8(_mm_cmpeq_epi8(loaded, pattern)) & 0xFFF) != 0xFFF) {
-                chosen = _mm_cmpeq_epi32(WidenLoaded(loaded), key);
-                chosenBytes = _mm_movemask_epi8(chosen);
-            }
-        } else {
-            chosen = _mm_cmpeq_epi32(Load128(keys + size_t(x) * 4), key);
-            chosenBytes = _mm_movemask_epi8(chosen);
-        }
-        if (chosenBytes == 0)
-            continue;
-        __m128i pixels;
-        if (sourceBytes == 3) {
-            // Mixing treats every byte alike, so 24-bit pixels mix before they
-            // widen; their alpha 255 mixes to itself.
-            pixels = WidenLoaded(MixSixteen(Load128(a + x * 3), Load128(b + x * 3), wa, wb));
-        } else {
-            pixels = MixSixteen(Load128(a + size_t(x) * 4), Load128(b + size_t(x) * 4), wa, wb);
-        }
-        if (sourceBytes == 3 || AllOpaque(pixels)) {
-            if (coverage) {
-                uint32_t covered = Load32(coverage + x);
-                if (covered != 0xFFFFFFFF)
-                    pixels = CoverFour(pixels, covered);
-            }
-        } else {
-            pixels = PremultiplyFour(pixels, coverage ? coverage + x : nullptr);
-        }
-        unsigned char* at = d + size_t(x) * 4;
-        if (chosenBytes != 0xFFFF)
-            pixels = _mm_or_si128(_mm_and_si128(chosen, pixels), _mm_andnot_si128(chosen, Load128(at)));
-        Store128(at, pixels);
+    for (; x + reach <= count; x += 4)
+        BlendFour<sourceBytes, keyBytes>(d + size_t(x) * 4, a + size_t(x) * sourceBytes,
+                                         b + size_t(x) * sourceBytes, keys + size_t(x) * keyBytes,
+                                         coverage ? coverage + x : nullptr, false, k);
+    if (count < reach)
+        return x;
+    // The steps left take their 24-bit pixels from the end.
+    for (int last = x; last < count; last += 4) {
+        if (last + 4 > count)
+            last = count - 4;
+        BlendFour<sourceBytes, keyBytes>(d + size_t(last) * 4, a + size_t(last) * sourceBytes,
+                                         b + size_t(last) * sourceBytes, keys + size_t(last) * keyBytes,
+                                         coverage ? coverage + last : nullptr, true, k);
     }
-    return x;
+    return count;
 }
 #endif
 
@@ -549,9 +607,22 @@ void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b
                 const unsigned char* keys, int keyBytes, int count, const ColorValue& color, unsigned level,
                 const unsigned char* coverage)
 {
-    if (sourceBytes == 3 && keyBytes == 3) {
-        // All 24-bit: rows mix in runs before they widen, as mixing treats every
-        // byte alike, which is less work than mixing them widened.
+    int x = 0;
+#if VEMORA_SSE2
+    if (HasSSE2()) {
+        uint32_t key = KeyWord(color);
+        if (sourceBytes == 3)
+            x = keyBytes == 3 ? BlendWhereVector<3, 3>(d, a, b, keys, count, key, level, coverage)
+                              : BlendWhereVector<3, 4>(d, a, b, keys, count, key, level, coverage);
+        else
+            x = keyBytes == 3 ? BlendWhereVector<4, 3>(d, a, b, keys, count, key, level, coverage)
+                              : BlendWhereVector<4, 4>(d, a, b, keys, count, key, level, coverage);
+    }
+#endif
+    if (x == 0 && sourceBytes == 3 && keyBytes == 3) {
+        // All 24-bit without vectors: rows mix in runs before they widen, as
+        // mixing treats every byte alike, which is less work than mixing them
+        // widened.
         const int run = 256;
         unsigned char mixed[run * 3];
         for (int x = 0; x < count; x += run) {
@@ -562,17 +633,6 @@ void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b
         }
         return;
     }
-    int x = 0;
-#if VEMORA_SSE2
-    if (HasSSE2()) {
-        uint32_t key = KeyWord(color);
-        if (sourceBytes == 3)
-            x = BlendWhereVector<3, 4>(d, a, b, keys, count, key, level, coverage);
-        else
-            x = keyBytes == 3 ? BlendWhereVector<4, 3>(d, a, b, keys, count, key, level, coverage)
-                              : BlendWhereVector<4, 4>(d, a, b, keys, count, key, level, coverage);
-    }
-#endif
     BlendWherePortable(d + size_t(x) * 4, a + size_t(x) * sourceBytes, b + size_t(x) * sourceBytes, sourceBytes,
                        keys + size_t(x) * keyBytes, keyBytes, count - x, color, level,
                        coverage ? coverage + x : nullptr);

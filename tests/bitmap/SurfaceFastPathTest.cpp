@@ -4,6 +4,7 @@
 // computed from DIBColorLookup says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -488,6 +489,43 @@ TEST(SurfaceFastPathTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
                 EXPECT_EQ(slow, fast);
                 EXPECT_NE(std::vector<unsigned char>(size_t(count) * 4, 0xEE), fast);
             }
+        }
+    }
+}
+
+// The vector loops divide by 255 with a multiply; every product of two bytes
+// must still truncate as the formula does.
+TEST(SurfaceFastPathTest, EveryProductOfTwoBytesDividesAsTheFormula)
+{
+    // 64 pixels hold every byte value once; a second row takes them as alphas.
+    std::vector<unsigned char> values(256), coverage(64), alphas(256);
+    for (int i = 0; i < 256; ++i)
+        values[i] = (unsigned char)i;
+    for (int factor = 0; factor < 256; ++factor) {
+        SCOPED_TRACE("factor " + std::to_string(factor));
+        std::fill(coverage.begin(), coverage.end(), (unsigned char)factor);
+        std::vector<unsigned char> covered(values), expected(256);
+        for (int i = 0; i < 256; ++i)
+            expected[i] = (unsigned char)(i * factor / 255);
+        SurfaceKernels::CoverOpaque(covered.data(), 64, coverage.data());
+        ASSERT_EQ(expected, covered);
+
+        // Alpha factor on every color value, then also covered by every value.
+        std::vector<unsigned char> pixels(256 * 4), premultiplied(256 * 4), wanted(256 * 4);
+        for (int i = 0; i < 256; ++i) {
+            pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = (unsigned char)i;
+            pixels[i * 4 + 3] = (unsigned char)factor;
+            alphas[i] = (unsigned char)i;
+        }
+        for (bool withCoverage : {false, true}) {
+            for (int i = 0; i < 256; ++i) {
+                unsigned a = withCoverage ? unsigned(factor) * unsigned(i) / 255 : unsigned(factor);
+                wanted[i * 4] = wanted[i * 4 + 1] = wanted[i * 4 + 2] = (unsigned char)(i * a / 255);
+                wanted[i * 4 + 3] = (unsigned char)a;
+            }
+            SurfaceKernels::Premultiply(premultiplied.data(), pixels.data(), 256,
+                                        withCoverage ? alphas.data() : nullptr);
+            ASSERT_EQ(wanted, premultiplied) << (withCoverage ? "covered" : "not covered");
         }
     }
 }
