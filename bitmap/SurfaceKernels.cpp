@@ -1,5 +1,6 @@
 #include "bitmap/SurfaceKernels.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -395,14 +396,67 @@ bool DetectSSE2()
 #endif
 }
 
+bool DetectSSSE3()
+{
+#if VEMORA_SSSE3
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+#else
+    return false;
+#endif
+}
+
+bool DetectAVX2()
+{
+#if VEMORA_AVX2
+    // The run-time check also asks whether the system saves the registers.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 namespace SurfaceKernels {
 
+VectorLevel DetectedVectors()
+{
+    static const VectorLevel detected = !DetectSSE2()    ? VectorLevel::Portable
+                                        : !DetectSSSE3() ? VectorLevel::SSE2
+                                        : !DetectAVX2()  ? VectorLevel::SSSE3
+                                                         : VectorLevel::AVX2;
+    return detected;
+}
+
+namespace {
+std::atomic<VectorLevel> vectorLimit{VectorLevel::AVX2};
+
+bool Reaches(VectorLevel level)
+{
+    return DetectedVectors() >= level && vectorLimit.load(std::memory_order_relaxed) >= level;
+}
+}  // namespace
+
+void LimitVectors(VectorLevel level)
+{
+    vectorLimit.store(level, std::memory_order_relaxed);
+}
+
 bool HasSSE2()
 {
-    static const bool has = DetectSSE2();
-    return has;
+    return Reaches(VectorLevel::SSE2);
+}
+
+bool HasSSSE3()
+{
+    return Reaches(VectorLevel::SSSE3);
+}
+
+bool HasAVX2()
+{
+    return Reaches(VectorLevel::AVX2);
 }
 
 void ExpandBGR(unsigned char* d, const unsigned char* s, int count)

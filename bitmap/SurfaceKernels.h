@@ -8,9 +8,19 @@
 
 namespace SurfaceKernels {
 
-// True when the kernels take their SSE2 loops: always on x86-64, on 32-bit x86
-// when the processor has SSE2, never elsewhere.
+// The instruction sets the kernels may take, each including those before it.
+enum class VectorLevel { Portable, SSE2, SSSE3, AVX2 };
+// What the processor (and, for AVX2, the system) offers: SSE2 always on
+// x86-64, on 32-bit x86 when the processor has it, nothing elsewhere.
+VectorLevel DetectedVectors();
+// Keeps the kernels below level from now on, so the tests reach every set the
+// processor has; AVX2 lifts the limit.
+void LimitVectors(VectorLevel level);
+
+// Whether the kernels take their loops of that set: detected and not limited.
 bool HasSSE2();
+bool HasSSSE3();
+bool HasAVX2();
 
 // count pixels of blue, green, red become blue, green, red, 255.
 void ExpandBGR(unsigned char* destination, const unsigned char* source, int count);
