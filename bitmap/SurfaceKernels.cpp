@@ -339,17 +339,8 @@ VEMORA_SSE2_INLINE void BlendFour(unsigned char* at, const unsigned char* a, con
     Store128(at, pixels);
 }
 
-// BlendWhere for one layout of sources and keys, four pixels a step; a row of
-// at least one step ends with a step over its last four pixels, which may do
-// some of them again: each lands the same the second time.
-template <int sourceBytes, int keyBytes>
-VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char* a, const unsigned char* b,
-                                          const unsigned char* keys, int count, uint32_t keyWord, unsigned level,
-                                          const unsigned char* coverage)
+VEMORA_SSE2_INLINE BlendConstants MakeBlendConstants(uint32_t keyWord, unsigned level)
 {
-    // Twelve bytes of 24-bit pixels are read as sixteen, so inside a row two
-    // pixels more must follow, and a row's last step needs four bytes before it.
-    const int reach = sourceBytes == 3 || keyBytes == 3 ? 6 : 4;
     BlendConstants k;
     k.key = _mm_set1_epi32(int(keyWord));
     k.wa = _mm_set1_epi16(short(level));
@@ -359,7 +350,20 @@ VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char*
                               char(keyWord >> 16), char(keyWord), char(keyWord >> 8), char(keyWord >> 16), 0, 0,
                               0, 0);
     k.keyOpaque = keyWord >> 24 == 0xFF;
-    int x = 0;
+    return k;
+}
+
+// BlendWhere from pixel x on, four pixels a step; a row of at least one step
+// ends with a step over its last four pixels, which may do some of them again:
+// each lands the same the second time. Returns the pixels done.
+template <int sourceBytes, int keyBytes>
+VEMORA_SSE2_INLINE int BlendFrom(int x, unsigned char* d, const unsigned char* a, const unsigned char* b,
+                                 const unsigned char* keys, int count, const unsigned char* coverage,
+                                 const BlendConstants& k)
+{
+    // Twelve bytes of 24-bit pixels are read as sixteen, so inside a row two
+    // pixels more must follow, and a row's last step needs four bytes before it.
+    const int reach = sourceBytes == 3 || keyBytes == 3 ? 6 : 4;
     for (; x + reach <= count; x += 4)
         BlendFour<sourceBytes, keyBytes>(d + size_t(x) * 4, a + size_t(x) * sourceBytes,
                                          b + size_t(x) * sourceBytes, keys + size_t(x) * keyBytes,
@@ -375,6 +379,154 @@ VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char*
                                          coverage ? coverage + last : nullptr, true, k);
     }
     return count;
+}
+
+// BlendWhere for one layout of sources and keys.
+template <int sourceBytes, int keyBytes>
+VEMORA_SSE2_FUNCTION int BlendWhereVector(unsigned char* d, const unsigned char* a, const unsigned char* b,
+                                          const unsigned char* keys, int count, uint32_t keyWord, unsigned level,
+                                          const unsigned char* coverage)
+{
+    return BlendFrom<sourceBytes, keyBytes>(0, d, a, b, keys, count, coverage, MakeBlendConstants(keyWord, level));
+}
+#endif
+
+#if VEMORA_AVX2
+// The blend with AVX2: each half of a register does what BlendFour does with
+// four pixels, so eight pixels a step. Unpacking works within each half, so
+// the 16-bit lanes of "low" hold pixels 0, 1, 4, 5 and "high" 2, 3, 6, 7, and
+// packing them puts the eight back in order.
+
+VEMORA_AVX2_FUNCTION inline __m256i Load256(const unsigned char* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Eight pixels of bytes 3 or 4 each from p on, four in each half; the twelve
+// bytes of each four 24-bit pixels are loaded as sixteen.
+template <int bytes>
+VEMORA_AVX2_FUNCTION inline __m256i LoadEight(const unsigned char* p)
+{
+    if (bytes == 4)
+        return Load256(p);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(Load128(p)), Load128(p + 12), 1);
+}
+
+VEMORA_AVX2_FUNCTION inline __m256i WidenEight(__m256i v)
+{
+    const __m256i colors = _mm256_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF, 0, 0x00FFFFFF, 0, 0x00FFFFFF);
+    const __m256i shifted = _mm256_set_epi32(-1, 0, -1, 0, -1, 0, -1, 0);
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    __m256i pairs = _mm256_unpacklo_epi64(v, _mm256_srli_si256(v, 6));
+    __m256i second = _mm256_and_si256(_mm256_or_si256(_mm256_slli_epi64(pairs, 8), alpha), shifted);
+    __m256i first = _mm256_or_si256(_mm256_and_si256(pairs, colors), alpha);
+    return _mm256_or_si256(first, second);
+}
+
+VEMORA_AVX2_FUNCTION inline __m256i DivideLanesBy255Eight(__m256i v)
+{
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16(short(0x8081))), 7);
+}
+
+// Eight coverage bytes (lowest first) in the 16-bit lanes of their pixels, as
+// "low" and "high" hold them.
+VEMORA_AVX2_FUNCTION inline void SpreadCoverageEight(uint64_t covered, __m256i& low, __m256i& high)
+{
+    __m256i c = _mm256_castsi128_si256(_mm_cvtsi32_si128(int(uint32_t(covered))));
+    c = _mm256_inserti128_si256(c, _mm_cvtsi32_si128(int(uint32_t(covered >> 32))), 1);
+    c = _mm256_unpacklo_epi8(c, c);
+    c = _mm256_unpacklo_epi16(c, c);
+    low = _mm256_unpacklo_epi8(c, _mm256_setzero_si256());
+    high = _mm256_unpackhi_epi8(c, _mm256_setzero_si256());
+}
+
+VEMORA_AVX2_FUNCTION inline __m256i PremultiplyLanesEight(__m256i lanes, __m256i covered, bool withCoverage)
+{
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, 0xFF), 0xFF);
+    if (withCoverage)
+        alpha = DivideLanesBy255Eight(_mm256_mullo_epi16(alpha, covered));
+    return DivideLanesBy255Eight(_mm256_mullo_epi16(_mm256_or_si256(lanes, alphaLanes), alpha));
+}
+
+template <int sourceBytes, int keyBytes>
+VEMORA_AVX2_FUNCTION inline void BlendEight(unsigned char* at, const unsigned char* a, const unsigned char* b,
+                                            const unsigned char* keys, const unsigned char* coverage,
+                                            const __m256i& key, const __m256i& pattern, bool keyOpaque,
+                                            const __m256i& wa, const __m256i& wb)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i chosen = _mm256_set1_epi32(-1);
+    unsigned chosenBytes = 0xFFFFFFFFu;
+    if (keyBytes == 3) {
+        __m256i loaded = LoadEight<3>(keys);
+        if (!keyOpaque ||
+            (unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(loaded, pattern))) & 0x0FFF0FFFu) != 0x0FFF0FFFu) {
+            chosen = _mm256_cmpeq_epi32(WidenEight(loaded), key);
+            chosenBytes = unsigned(_mm256_movemask_epi8(chosen));
+        }
+    } else {
+        chosen = _mm256_cmpeq_epi32(Load256(keys), key);
+        chosenBytes = unsigned(_mm256_movemask_epi8(chosen));
+    }
+    if (chosenBytes == 0)
+        return;
+    const uint64_t covered = coverage ? Load64(coverage) : kAllSet;
+    const bool withCoverage = covered != kAllSet;
+    __m256i coveredLow = zero, coveredHigh = zero;
+    if (withCoverage)
+        SpreadCoverageEight(covered, coveredLow, coveredHigh);
+    __m256i va = LoadEight<sourceBytes>(a), vb = LoadEight<sourceBytes>(b);
+    __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(va, zero), wa),
+                                                     _mm256_mullo_epi16(_mm256_unpacklo_epi8(vb, zero), wb)),
+                                    8);
+    __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(va, zero), wa),
+                                                      _mm256_mullo_epi16(_mm256_unpackhi_epi8(vb, zero), wb)),
+                                     8);
+    __m256i pixels = _mm256_packus_epi16(low, high);
+    if (sourceBytes == 3) {
+        // Mixed before they widen, as BlendFour does; widened they are opaque.
+        pixels = WidenEight(pixels);
+        if (withCoverage) {
+            low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), coveredLow);
+            high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), coveredHigh);
+            pixels = _mm256_packus_epi16(DivideLanesBy255Eight(low), DivideLanesBy255Eight(high));
+        }
+    } else if ((unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, _mm256_set1_epi8(-1)))) & 0x88888888u) ==
+               0x88888888u) {
+        if (withCoverage) {
+            low = _mm256_mullo_epi16(low, coveredLow);
+            high = _mm256_mullo_epi16(high, coveredHigh);
+            pixels = _mm256_packus_epi16(DivideLanesBy255Eight(low), DivideLanesBy255Eight(high));
+        }
+    } else {
+        pixels = _mm256_packus_epi16(PremultiplyLanesEight(low, coveredLow, withCoverage),
+                                     PremultiplyLanesEight(high, coveredHigh, withCoverage));
+    }
+    if (chosenBytes != 0xFFFFFFFFu)
+        pixels = _mm256_blendv_epi8(Load256(at), pixels, chosen);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+// Eight pixels a step while the sixteen bytes of the last four 24-bit ones lie
+// inside the row, then BlendFrom's steps.
+template <int sourceBytes, int keyBytes>
+VEMORA_AVX2_FUNCTION int BlendWhereAVX2(unsigned char* d, const unsigned char* a, const unsigned char* b,
+                                        const unsigned char* keys, int count, uint32_t keyWord, unsigned level,
+                                        const unsigned char* coverage)
+{
+    const int reach = sourceBytes == 3 || keyBytes == 3 ? 10 : 8;
+    const BlendConstants k = MakeBlendConstants(keyWord, level);
+    const __m256i key = _mm256_broadcastsi128_si256(k.key);
+    const __m256i pattern = _mm256_broadcastsi128_si256(k.pattern);
+    const __m256i wa = _mm256_broadcastsi128_si256(k.wa);
+    const __m256i wb = _mm256_broadcastsi128_si256(k.wb);
+    int x = 0;
+    for (; x + reach <= count; x += 8)
+        BlendEight<sourceBytes, keyBytes>(d + size_t(x) * 4, a + size_t(x) * sourceBytes,
+                                          b + size_t(x) * sourceBytes, keys + size_t(x) * keyBytes,
+                                          coverage ? coverage + x : nullptr, key, pattern, k.keyOpaque, wa, wb);
+    return BlendFrom<sourceBytes, keyBytes>(x, d, a, b, keys, count, coverage, k);
 }
 #endif
 
@@ -662,6 +814,17 @@ void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b
                 const unsigned char* coverage)
 {
     int x = 0;
+#if VEMORA_AVX2
+    if (HasAVX2()) {
+        uint32_t key = KeyWord(color);
+        if (sourceBytes == 3)
+            x = keyBytes == 3 ? BlendWhereAVX2<3, 3>(d, a, b, keys, count, key, level, coverage)
+                              : BlendWhereAVX2<3, 4>(d, a, b, keys, count, key, level, coverage);
+        else
+            x = keyBytes == 3 ? BlendWhereAVX2<4, 3>(d, a, b, keys, count, key, level, coverage)
+                              : BlendWhereAVX2<4, 4>(d, a, b, keys, count, key, level, coverage);
+    } else
+#endif
 #if VEMORA_SSE2
     if (HasSSE2()) {
         uint32_t key = KeyWord(color);

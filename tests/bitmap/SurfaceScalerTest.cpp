@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
+#include "InstructionSets.h"
 #include "bitmap/DIBSurface24.h"
 #include "bitmap/DIBSurface32.h"
-#include "bitmap/SurfaceKernels.h"
 #include "bitmap/SurfaceScaler.h"
 #include "core/CoverZoom.h"
 
@@ -165,36 +165,9 @@ TEST(SurfaceScalerTest, SurfacesThatDoNotFitAreLeftAlone)
     EXPECT_EQ(ColorValue(0, 0, 0, 255), wrongFormat->GetPixel(7, 7));
 }
 
-namespace {
-
-// Each instruction set the processor has, the others skipped: the scaler limited
-// to it must give the portable result.
-class SurfaceScalerVectorTest : public ::testing::TestWithParam<SurfaceKernels::VectorLevel> {
-protected:
-    void SetUp() override
-    {
-        if (SurfaceKernels::DetectedVectors() < GetParam())
-            GTEST_SKIP() << "the processor lacks this instruction set";
-        SurfaceKernels::LimitVectors(GetParam());
-    }
-    void TearDown() override { SurfaceKernels::LimitVectors(SurfaceKernels::VectorLevel::AVX2); }
-};
-
-const char* LevelName(SurfaceKernels::VectorLevel level)
-{
-    switch (level) {
-    case SurfaceKernels::VectorLevel::Portable:
-        return "Portable";
-    case SurfaceKernels::VectorLevel::SSE2:
-        return "SSE2";
-    case SurfaceKernels::VectorLevel::SSSE3:
-        return "SSSE3";
-    default:
-        return "AVX2";
-    }
-}
-
-}  // namespace
+// The scaler limited to each instruction set the processor has must give the
+// portable result.
+class SurfaceScalerVectorTest : public EachInstructionSet {};
 
 // Covers narrower than a vector step and a group of pixels, odd sizes, and
 // rectangles that start and end anywhere, at every step.
@@ -228,9 +201,4 @@ TEST_P(SurfaceScalerVectorTest, EveryStepGivesThePortableResultAtAwkwardSizes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachInstructionSet, SurfaceScalerVectorTest,
-                         ::testing::Values(SurfaceKernels::VectorLevel::Portable, SurfaceKernels::VectorLevel::SSE2,
-                                           SurfaceKernels::VectorLevel::SSSE3, SurfaceKernels::VectorLevel::AVX2),
-                         [](const ::testing::TestParamInfo<SurfaceKernels::VectorLevel>& info) {
-                             return std::string(LevelName(info.param));
-                         });
+VEMORA_FOR_EACH_INSTRUCTION_SET(SurfaceScalerVectorTest);
