@@ -2,7 +2,8 @@
 // The inner loops of the 32-bit premultiplied surface. They work on rows of
 // pixels stored as blue, green, red, alpha bytes, one operation over a whole row
 // at a time: SSE2 where the processor has it (chosen at run time on 32-bit x86),
-// with portable twins elsewhere. The result of every pixel is exactly that of
+// the blend with AVX2 where it has that (chosen at run time everywhere), with
+// portable twins elsewhere. The result of every pixel is exactly that of
 // the per-pixel formula. Internal to the surfaces.
 #include "bitmap/ColorValue.h"
 
