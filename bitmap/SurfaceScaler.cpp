@@ -497,9 +497,8 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
 #if VEMORA_SSSE3
-    // At 150 % the SSE2 groups below beat the SSSE3 filter, not the AVX2 one.
-    if (bytes == 4 && from.GetWidth() >= 4 && SurfaceKernels::HasSSSE3() &&
-        (zoom != 150 || SurfaceKernels::HasAVX2())) {
+    // At 150 % the SSE2 groups below are faster still.
+    if (bytes == 4 && zoom != 150 && from.GetWidth() >= 4 && SurfaceKernels::HasSSSE3()) {
         AverageInQuarters(from, to, zoom, rect, across);
         return;
     }
