@@ -842,11 +842,11 @@ void BlendWhere(unsigned char* d, const unsigned char* a, const unsigned char* b
         // widened.
         const int run = 256;
         unsigned char mixed[run * 3];
-        for (int x = 0; x < count; x += run) {
-            int length = count - x < run ? count - x : run;
-            Mix(mixed, a + size_t(x) * 3, b + size_t(x) * 3, length * 3, level);
-            StoreWhereBGR(d + size_t(x) * 4, mixed, keys + size_t(x) * 3, length, color,
-                          coverage ? coverage + x : nullptr);
+        for (int start = 0; start < count; start += run) {
+            int length = count - start < run ? count - start : run;
+            Mix(mixed, a + size_t(start) * 3, b + size_t(start) * 3, length * 3, level);
+            StoreWhereBGR(d + size_t(start) * 4, mixed, keys + size_t(start) * 3, length, color,
+                          coverage ? coverage + start : nullptr);
         }
         return;
     }
