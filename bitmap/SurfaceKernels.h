@@ -2,15 +2,26 @@
 // The inner loops of the 32-bit premultiplied surface. They work on rows of
 // pixels stored as blue, green, red, alpha bytes, one operation over a whole row
 // at a time: SSE2 where the processor has it (chosen at run time on 32-bit x86),
-// with portable twins elsewhere. The result of every pixel is exactly that of
+// the blend with AVX2 where it has that (chosen at run time everywhere), with
+// portable twins elsewhere. The result of every pixel is exactly that of
 // the per-pixel formula. Internal to the surfaces.
 #include "bitmap/ColorValue.h"
 
 namespace SurfaceKernels {
 
-// True when the kernels take their SSE2 loops: always on x86-64, on 32-bit x86
-// when the processor has SSE2, never elsewhere.
+// The instruction sets the kernels may take, each including those before it.
+enum class VectorLevel { Portable, SSE2, SSSE3, AVX2 };
+// What the processor (and, for AVX2, the system) offers: SSE2 always on
+// x86-64, on 32-bit x86 when the processor has it, nothing elsewhere.
+VectorLevel DetectedVectors();
+// Keeps the kernels below level from now on, so the tests reach every set the
+// processor has; AVX2 lifts the limit.
+void LimitVectors(VectorLevel level);
+
+// Whether the kernels take their loops of that set: detected and not limited.
 bool HasSSE2();
+bool HasSSSE3();
+bool HasAVX2();
 
 // count pixels of blue, green, red become blue, green, red, 255.
 void ExpandBGR(unsigned char* destination, const unsigned char* source, int count);

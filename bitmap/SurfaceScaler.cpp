@@ -297,6 +297,198 @@ void AverageColumns(const unsigned char* upper, const unsigned char* lower, unsi
     }
 }
 
+#if VEMORA_SSSE3
+// The filter of 32-bit pixels with SSSE3. Every weight of the steps is a
+// multiple of 25 of 100, a whole number of quarters q, so with S the sum of the
+// sixteen quarter products the per-pixel formula (625 S + 5000) / 10000 is
+// (S + 8) >> 4, and every partial sum fits 16 bits. Each cover row is first
+// filtered across, every window pixel's bytes first × q + next × (4 − q) (at
+// most 1020) by one byte shuffle and one multiply-add per two window pixels;
+// each window row then mixes the filtered rows of its two cover rows down.
+
+// The pass across in pairs of window pixels: for pair k, the sixteen cover
+// bytes from pixel bases[k] on, which hold both pixels' first and next, are
+// shuffled by shuffles[k] into pairs first, next per color and multiplied by
+// weights[k]: q, 4 − q. The tables hold whole groups of eight window pixels;
+// columns past the last repeat it.
+struct AcrossTable {
+    size_t pairs;
+    std::vector<int> bases;
+    std::vector<unsigned char> shuffles;
+    std::vector<unsigned char> weights;
+};
+
+// coverWidth is at least four, so sixteen bytes from a base never pass the row.
+void FillAcrossTable(const Tap* across, int columns, int coverWidth, AcrossTable& table)
+{
+    table.pairs = size_t((columns + 7) / 8) * 4;
+    table.bases.resize(table.pairs);
+    table.shuffles.resize(table.pairs * 16);
+    table.weights.resize(table.pairs * 16);
+    for (size_t k = 0; k < table.pairs; ++k) {
+        const Tap* taps[2];
+        for (int j = 0; j < 2; ++j) {
+            int i = int(k) * 2 + j;
+            taps[j] = &across[i < columns ? i : columns - 1];
+        }
+        int base = taps[0]->first < coverWidth - 4 ? taps[0]->first : coverWidth - 4;
+        table.bases[k] = base;
+        unsigned char* shuffle = &table.shuffles[k * 16];
+        unsigned char* weights = &table.weights[k * 16];
+        for (int j = 0; j < 2; ++j) {
+            unsigned q = unsigned(taps[j]->firstWeight) / 25;
+            for (int c = 0; c < 4; ++c) {
+                shuffle[j * 8 + c * 2] = (unsigned char)((taps[j]->first - base) * 4 + c);
+                shuffle[j * 8 + c * 2 + 1] = (unsigned char)((taps[j]->next - base) * 4 + c);
+                weights[j * 8 + c * 2] = (unsigned char)q;
+                weights[j * 8 + c * 2 + 1] = (unsigned char)(4 - q);
+            }
+        }
+    }
+}
+
+VEMORA_SSSE3_FUNCTION void FilterAcross(const unsigned char* row, const AcrossTable& table, uint16_t* filtered)
+{
+    const int* bases = table.bases.data();
+    const unsigned char* shuffles = table.shuffles.data();
+    const unsigned char* weights = table.weights.data();
+    for (size_t k = 0; k < table.pairs; ++k, filtered += 8, shuffles += 16, weights += 16) {
+        __m128i cover = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + size_t(bases[k]) * 4));
+        __m128i paired = _mm_shuffle_epi8(cover, _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffles)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(filtered),
+                         _mm_maddubs_epi16(paired, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights))));
+    }
+}
+
+// The same two pairs a step, one in each half of the AVX2 registers.
+VEMORA_AVX2_FUNCTION void FilterAcrossAVX2(const unsigned char* row, const AcrossTable& table, uint16_t* filtered)
+{
+    const int* bases = table.bases.data();
+    const unsigned char* shuffles = table.shuffles.data();
+    const unsigned char* weights = table.weights.data();
+    for (size_t k = 0; k < table.pairs; k += 2, filtered += 16, shuffles += 32, weights += 32) {
+        __m256i cover = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + size_t(bases[k]) * 4))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + size_t(bases[k + 1]) * 4)), 1);
+        __m256i paired =
+            _mm256_shuffle_epi8(cover, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles)));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(filtered),
+            _mm256_maddubs_epi16(paired, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights))));
+    }
+}
+
+// columns window pixels of one window row from the filtered rows of its cover
+// rows, first with q quarters and next with the rest; next is unused when q is 4.
+VEMORA_SSSE3_FUNCTION void FilterDown(const uint16_t* first, const uint16_t* next, unsigned q, int columns,
+                                      unsigned char* d)
+{
+    const __m128i two = _mm_set1_epi16(2);
+    const __m128i eight = _mm_set1_epi16(8);
+    const __m128i weightFirst = _mm_set1_epi16(short(q));
+    const __m128i weightNext = _mm_set1_epi16(short(4 - q));
+    for (int x = 0; x < columns; x += 4, first += 16, next += 16, d += 16) {
+        __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 8));
+        if (q == 4) {
+            // (4 × F + 8) >> 4 is (F + 2) >> 2.
+            low = _mm_srli_epi16(_mm_add_epi16(low, two), 2);
+            high = _mm_srli_epi16(_mm_add_epi16(high, two), 2);
+        } else {
+            __m128i lowNext = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+            __m128i highNext = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next + 8));
+            low = _mm_add_epi16(_mm_mullo_epi16(low, weightFirst), _mm_mullo_epi16(lowNext, weightNext));
+            high = _mm_add_epi16(_mm_mullo_epi16(high, weightFirst), _mm_mullo_epi16(highNext, weightNext));
+            low = _mm_srli_epi16(_mm_add_epi16(low, eight), 4);
+            high = _mm_srli_epi16(_mm_add_epi16(high, eight), 4);
+        }
+        __m128i pixels = _mm_packus_epi16(low, high);
+        if (x + 4 <= columns) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixels);
+        } else {
+            unsigned char last[16];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), pixels);
+            memcpy(d, last, size_t(columns - x) * 4);
+        }
+    }
+}
+
+// The same eight window pixels a step.
+VEMORA_AVX2_FUNCTION void FilterDownAVX2(const uint16_t* first, const uint16_t* next, unsigned q, int columns,
+                                         unsigned char* d)
+{
+    const __m256i two = _mm256_set1_epi16(2);
+    const __m256i eight = _mm256_set1_epi16(8);
+    const __m256i weightFirst = _mm256_set1_epi16(short(q));
+    const __m256i weightNext = _mm256_set1_epi16(short(4 - q));
+    for (int x = 0; x < columns; x += 8, first += 32, next += 32, d += 32) {
+        __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first));
+        __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 16));
+        if (q == 4) {
+            low = _mm256_srli_epi16(_mm256_add_epi16(low, two), 2);
+            high = _mm256_srli_epi16(_mm256_add_epi16(high, two), 2);
+        } else {
+            __m256i lowNext = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next));
+            __m256i highNext = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + 16));
+            low = _mm256_add_epi16(_mm256_mullo_epi16(low, weightFirst), _mm256_mullo_epi16(lowNext, weightNext));
+            high =
+                _mm256_add_epi16(_mm256_mullo_epi16(high, weightFirst), _mm256_mullo_epi16(highNext, weightNext));
+            low = _mm256_srli_epi16(_mm256_add_epi16(low, eight), 4);
+            high = _mm256_srli_epi16(_mm256_add_epi16(high, eight), 4);
+        }
+        // Packing works within each half, so the four pairs come back in order
+        // by one permutation.
+        __m256i pixels = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), _MM_SHUFFLE(3, 1, 2, 0));
+        if (x + 8 <= columns) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
+        } else {
+            unsigned char last[32];
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), pixels);
+            memcpy(d, last, size_t(columns - x) * 4);
+        }
+    }
+}
+
+// The whole rectangle: each cover row is filtered across once, into one of two
+// rows kept while the window rows need it.
+void AverageInQuarters(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect,
+                       const std::vector<Tap>& across)
+{
+    const int columns = rect.right - rect.left + 1;
+    AcrossTable table;
+    FillAcrossTable(across.data(), columns, from.GetWidth(), table);
+    std::vector<uint16_t> rows(table.pairs * 16);
+    uint16_t* filtered[2] = {rows.data(), rows.data() + table.pairs * 8};
+    int held[2] = {-1, -1};
+    const bool wide = SurfaceKernels::HasAVX2();
+    // The slot holding cover row y, filtered now unless it is held; the row
+    // kept stays.
+    auto slotOf = [&](int y, int kept) {
+        for (int s = 0; s < 2; ++s)
+            if (held[s] == y)
+                return s;
+        int s = held[0] == kept ? 1 : 0;
+        if (wide)
+            FilterAcrossAVX2(Row(from, y), table, filtered[s]);
+        else
+            FilterAcross(Row(from, y), table, filtered[s]);
+        held[s] = y;
+        return s;
+    };
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        Tap down = TapOf(y, zoom, from.GetHeight());
+        unsigned q = unsigned(down.firstWeight) / 25;
+        int first = slotOf(down.first, down.next);
+        int next = q == 4 ? first : slotOf(down.next, down.first);
+        unsigned char* d = Row(to, y) + size_t(rect.left) * 4;
+        if (wide)
+            FilterDownAVX2(filtered[first], filtered[next], q, columns, d);
+        else
+            FilterDown(filtered[first], filtered[next], q, columns, d);
+    }
+}
+#endif
+
 void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect& rect)
 {
     const int bytes = from.GetBitCount() / 8;
@@ -304,6 +496,13 @@ void Average(const DIBSurface& from, DIBSurface& to, int zoom, const SurfaceRect
     std::vector<Tap> across(columns);
     for (int i = 0; i < columns; ++i)
         across[i] = TapOf(rect.left + i, zoom, from.GetWidth());
+#if VEMORA_SSSE3
+    // At 150 % the SSE2 groups below are faster still.
+    if (bytes == 4 && zoom != 150 && from.GetWidth() >= 4 && SurfaceKernels::HasSSSE3()) {
+        AverageInQuarters(from, to, zoom, rect, across);
+        return;
+    }
+#endif
     std::vector<uint16_t> mixed(size_t(across.back().next - across.front().first + 1) * bytes);
     const bool vector = SurfaceKernels::HasSSE2();
     for (int y = rect.top; y <= rect.bottom; ++y) {

@@ -19,3 +19,20 @@
 #else
 #define VEMORA_SSE2 0
 #endif
+
+// SSSE3 (byte shuffles, byte multiply-adds) is on most x86 processors but not
+// all that run the program, so its functions alone are compiled for it and
+// called only when SurfaceKernels::HasSSSE3() says the processor has it, on
+// x86-64 as on 32-bit x86.
+#if VEMORA_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define VEMORA_SSSE3 1
+#define VEMORA_SSSE3_FUNCTION __attribute__((target("ssse3")))
+// AVX2 likewise, chosen when SurfaceKernels::HasAVX2() says the processor and
+// the system have it.
+#define VEMORA_AVX2 1
+#define VEMORA_AVX2_FUNCTION __attribute__((target("avx2")))
+#else
+#define VEMORA_SSSE3 0
+#define VEMORA_AVX2 0
+#endif

@@ -2,7 +2,9 @@
 # Builds the Google Benchmark programs (native, Release, build/bench) and runs
 # every one of them. For each benchmark it prints the best time of a few
 # repetitions and its ratio to the reference measured in the same run: expat
-# alone for XML, memcpy of the same bytes for surfaces and drawing.
+# alone for XML, memcpy of the same bytes for surfaces and drawing. A kernel
+# BM_X that also has a BM_MemcpyTouchedX (a memcpy of every byte it reads and
+# writes) gets that ratio too, as "touched".
 #
 #   bash scripts/bench.sh [REPETITIONS]    # default 3
 #   bash scripts/bench.sh --once           # each benchmark one iteration, no timing
@@ -84,17 +86,24 @@ for program in "${programs[@]}"; do
     [ -z "$name" ] && continue
     ref=$(reference "$program" "$name")
     reftime=$(awk -v r="$ref" '$1 == r { print $2 }' <<<"$best")
+    touched="BM_MemcpyTouched${name#BM_}"
+    touchedtime=$(awk -v r="$touched" '$1 == r { print $2 }' <<<"$best")
     if [ "$name" = "$ref" ]; then
       note="reference"
+    elif [[ $name == BM_MemcpyTouched* ]]; then
+      note="reference, touched"
     elif [ -n "$reftime" ]; then
       note=$(awk -v t="$time" -v r="$reftime" -v n="$ref" 'BEGIN { printf "%.3gx %s", t / r, n }')
     else
       note="no reference in this run"
     fi
+    if [ -n "$touchedtime" ]; then
+      note+=$(awk -v t="$time" -v r="$touchedtime" 'BEGIN { printf ", %.3gx touched", t / r }')
+    fi
     awk -v n="$name" -v t="$time" -v note="$note" 'BEGIN {
       unit = "ns"; v = t
       if (v >= 1e6) { v /= 1e6; unit = "ms" } else if (v >= 1e3) { v /= 1e3; unit = "us" }
-      printf "  %-36s %10.2f %s   %s\n", n, v, unit, note }'
+      printf "  %-44s %10.2f %s   %s\n", n, v, unit, note }'
   done <<<"$best"
 done
 exit $status

@@ -1,5 +1,7 @@
-// Painting and blending on the layered surface of a 400 × 600 face, each beside a
-// memcpy of the same surface bytes, and loading a BMP of that size.
+// Painting and blending on the layered surface of a 400 × 600 face, each beside
+// two references: a memcpy of the surface bytes it writes, and a memcpy of all
+// the bytes it reads and writes (BM_MemcpyTouched + the kernel's name); and
+// loading a BMP of that size.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -79,6 +81,64 @@ void MemcpyRect(benchmark::State& state, const SurfaceRect& rect, int width = kW
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rowBytes) * (rect.bottom - rect.top + 1));
 }
 
+// One kind of row a kernel reads or writes: rows of rowBytes each.
+struct Plane {
+    size_t rowBytes;
+    int rows;
+};
+
+// The rows of a rectangle of pixels of bytes each.
+Plane RectPlane(const SurfaceRect& rect, int bytes)
+{
+    return Plane{size_t(rect.right - rect.left + 1) * size_t(bytes), rect.bottom - rect.top + 1};
+}
+
+// The reference of the bytes a kernel touches: every row of every plane copied
+// once from a buffer of its own to another, so as many bytes move as the kernel
+// reads and writes together. Each plane lies packed, which favours memcpy.
+void MemcpyPlanes(benchmark::State& state, const std::vector<Plane>& planes)
+{
+    std::vector<std::vector<unsigned char>> from, to;
+    int64_t bytes = 0;
+    for (const Plane& plane : planes) {
+        from.emplace_back(plane.rowBytes * size_t(plane.rows), 7);
+        to.emplace_back(plane.rowBytes * size_t(plane.rows));
+        bytes += int64_t(plane.rowBytes) * plane.rows;
+    }
+    for (auto _ : state) {
+        for (size_t i = 0; i < planes.size(); ++i)
+            for (int y = 0; y < planes[i].rows; ++y)
+                memcpy(to[i].data() + planes[i].rowBytes * y, from[i].data() + planes[i].rowBytes * y,
+                       planes[i].rowBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+
+// What a blend of rect reads and writes: both images, the 24-bit map, the
+// coverage when masked, and the surface's pixels.
+std::vector<Plane> BlendPlanes(const SurfaceRect& rect, int imageBytes, bool masked)
+{
+    std::vector<Plane> planes{RectPlane(rect, imageBytes), RectPlane(rect, imageBytes), RectPlane(rect, 3),
+                              RectPlane(rect, 4)};
+    if (masked)
+        planes.push_back(RectPlane(rect, 1));
+    return planes;
+}
+
+// What scaling windowRect at zoom reads and writes: the cover pixels its window
+// pixels take (up to the next cover pixel of each) and the window pixels.
+std::vector<Plane> ScalePlanes(const SurfaceRect& windowRect, int zoom)
+{
+    auto last = [zoom](int window, int length) {
+        int next = CoverZoom::ToCover(window, zoom) + (zoom % 100 ? 1 : 0);
+        return next < length ? next : length - 1;
+    };
+    SurfaceRect cover{CoverZoom::ToCover(windowRect.left, zoom), CoverZoom::ToCover(windowRect.top, zoom),
+                      last(windowRect.right, kWidth), last(windowRect.bottom, kHeight)};
+    return {RectPlane(cover, 4), RectPlane(windowRect, 4)};
+}
+
 void BM_MemcpyWholeFace(benchmark::State& state)
 {
     MemcpyRect(state, kWhole);
@@ -99,6 +159,16 @@ void BM_CopyWhole(benchmark::State& state)
     state.SetLabel(std::string(from32 ? "32-bit image" : "24-bit image") + (masked ? ", masked" : ""));
 }
 BENCHMARK(BM_CopyWhole)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+
+// The image's rows, the coverage when masked and the surface's pixels.
+void BM_MemcpyTouchedCopyWhole(benchmark::State& state)
+{
+    std::vector<Plane> planes{RectPlane(kWhole, state.range(1) ? 4 : 3), RectPlane(kWhole, 4)};
+    if (state.range(0))
+        planes.push_back(RectPlane(kWhole, 1));
+    MemcpyPlanes(state, planes);
+}
+BENCHMARK(BM_MemcpyTouchedCopyWhole)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 
 void BM_MemcpyButton(benchmark::State& state)
 {
@@ -126,6 +196,12 @@ void BM_BlendPartButton(benchmark::State& state)
 }
 BENCHMARK(BM_BlendPartButton)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
 
+void BM_MemcpyTouchedBlendPartButton(benchmark::State& state)
+{
+    MemcpyPlanes(state, BlendPlanes(kButton, state.range(1) ? 3 : 4, state.range(0) != 0));
+}
+BENCHMARK(BM_MemcpyTouchedBlendPartButton)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
+
 // The whole face as one part: the map of a full-face blend is all one color.
 void BM_BlendPartWholeFace(benchmark::State& state)
 {
@@ -142,6 +218,12 @@ void BM_BlendPartWholeFace(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(face.surface.GetStride()) * kHeight);
 }
 BENCHMARK(BM_BlendPartWholeFace);
+
+void BM_MemcpyTouchedBlendPartWholeFace(benchmark::State& state)
+{
+    MemcpyPlanes(state, BlendPlanes(kWhole, 4, false));
+}
+BENCHMARK(BM_MemcpyTouchedBlendPartWholeFace);
 
 // The window surface of the face at a zoom (the argument, in percent), drawn
 // whole from the cover-sized one, beside a memcpy of the window's bytes.
@@ -176,6 +258,14 @@ void BM_ScaleFace(benchmark::State& state)
 }
 BENCHMARK(BM_ScaleFace)->Arg(125)->Arg(150)->Arg(200);
 
+void BM_MemcpyTouchedScaleFace(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    SurfaceRect all{0, 0, CoverZoom::WindowLength(kWidth, zoom) - 1, CoverZoom::WindowLength(kHeight, zoom) - 1};
+    MemcpyPlanes(state, ScalePlanes(all, zoom));
+}
+BENCHMARK(BM_MemcpyTouchedScaleFace)->Arg(125)->Arg(150)->Arg(200);
+
 // One frame of a hover fade on a zoomed face: the button blended at the cover's
 // size and its window pixels scaled, beside a memcpy of those window pixels.
 void BM_MemcpyZoomedButton(benchmark::State& state)
@@ -209,6 +299,21 @@ void BM_HoverFrameZoomedButton(benchmark::State& state)
                             (rect.bottom - rect.top + 1));
 }
 BENCHMARK(BM_HoverFrameZoomedButton)->Arg(150)->Arg(200);
+
+// The masked blend of the button from 24-bit images, then the scaling of its
+// window pixels.
+void BM_MemcpyTouchedHoverFrameZoomedButton(benchmark::State& state)
+{
+    int zoom = int(state.range(0));
+    SurfaceRect rect;
+    SurfaceScaler::WindowRectOf(kButton, zoom, CoverZoom::WindowLength(kWidth, zoom),
+                                CoverZoom::WindowLength(kHeight, zoom), rect);
+    std::vector<Plane> planes = BlendPlanes(kButton, 3, true);
+    for (const Plane& plane : ScalePlanes(rect, zoom))
+        planes.push_back(plane);
+    MemcpyPlanes(state, planes);
+}
+BENCHMARK(BM_MemcpyTouchedHoverFrameZoomedButton)->Arg(150)->Arg(200);
 
 void BM_LoadBMPFromMemory(benchmark::State& state)
 {

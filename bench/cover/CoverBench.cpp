@@ -1,5 +1,6 @@
 // Loading a whole cover, hit testing and drawing on the layered surface, each
-// drawing figure next to memcpy of the same number of bytes.
+// drawing figure next to memcpy of the same number of bytes; the blend also next
+// to a memcpy of all the bytes it reads and writes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -157,6 +158,35 @@ void BM_MemcpyPart(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
 }
 BENCHMARK(BM_MemcpyPart)->Unit(benchmark::kMicrosecond);
+
+// A memcpy of all the bytes the blend reads and writes, row by row as the blend
+// takes them: the part's rows of the 24-bit map and both 24-bit images, of the
+// coverage when masked, and of the surface, each copied from a buffer of its own.
+void BM_MemcpyTouchedDrawBlendedPart(benchmark::State& state)
+{
+    SurfaceRect rect;
+    SharedCover().skin->GetPartRect(EqualButtonIndex(), rect);
+    const size_t columns = size_t(rect.right - rect.left + 1);
+    const int rows = rect.bottom - rect.top + 1;
+    std::vector<size_t> rowBytes{columns * 3, columns * 3, columns * 3, columns * 4};
+    if (state.range(0) != 0)
+        rowBytes.push_back(columns);
+    std::vector<std::vector<unsigned char>> source, target;
+    size_t bytes = 0;
+    for (size_t row : rowBytes) {
+        source.emplace_back(row * rows, 7);
+        target.emplace_back(row * rows);
+        bytes += row * rows;
+    }
+    for (auto _ : state) {
+        for (size_t i = 0; i < rowBytes.size(); ++i)
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(target[i].data() + rowBytes[i] * y, source[i].data() + rowBytes[i] * y, rowBytes[i]);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+BENCHMARK(BM_MemcpyTouchedDrawBlendedPart)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -155,8 +155,12 @@ int Run(const std::string& cover, int zoom, int frames)
         fprintf(stderr, "vemora-layered-bench: no layered window of %d x %d\n", width, height);
         return 1;
     }
-    printf("  window %d x %d at %d %%, %s kernels, %s, %s\n", width, height, zoom,
-           SurfaceKernels::HasSSE2() ? "SSE2" : "portable",
+    // The widest instruction set the kernels take here.
+    const char* kernels = SurfaceKernels::HasAVX2()    ? "AVX2"
+                          : SurfaceKernels::HasSSSE3() ? "SSSE3"
+                          : SurfaceKernels::HasSSE2()  ? "SSE2"
+                                                       : "portable";
+    printf("  window %d x %d at %d %%, %s kernels, %s, %s\n", width, height, zoom, kernels,
            shown.CanSendParts() ? "updates send the drawn part" : "updates send the whole window", cover.c_str());
     LayeredUpdate& update = controller.GetScreenUpdate();
     if (!shown.Present(update)) {

@@ -4,14 +4,22 @@
 // computed from DIBColorLookup says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BmpFixture.h"
+#include "InstructionSets.h"
 #include "bitmap/DIBColorLookup.h"
 #include "bitmap/DIBSurface32.h"
 #include "bitmap/SurfaceKernels.h"
+
+// Every test of the kernels and the surface runs limited to each instruction
+// set the processor has.
+class SurfaceKernelsTest : public EachInstructionSet {};
+
+VEMORA_FOR_EACH_INSTRUCTION_SET(SurfaceKernelsTest);
 
 namespace {
 
@@ -169,7 +177,7 @@ Expected Premultiplied(const ColorValue& s, unsigned coverage)
     return Expected{true, s.blue * a / 255, s.green * a / 255, s.red * a / 255, a};
 }
 
-TEST(SurfaceFastPathTest, CopiesOfEveryFormatLandByTheFormula)
+TEST_P(SurfaceKernelsTest, CopiesOfEveryFormatLandByTheFormula)
 {
     std::vector<Format> formats = AllFormats();
     for (size_t i = 0; i < formats.size(); ++i) {
@@ -214,7 +222,7 @@ TEST(SurfaceFastPathTest, CopiesOfEveryFormatLandByTheFormula)
     }
 }
 
-TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
+TEST_P(SurfaceKernelsTest, BlendsOfEveryFormatLandByTheFormula)
 {
     std::vector<Format> formats = AllFormats();
     const int levels[] = {0, 1, 77, 128, 255, 256, 300};
@@ -258,7 +266,7 @@ TEST(SurfaceFastPathTest, BlendsOfEveryFormatLandByTheFormula)
 // The vector loops and their portable twins must agree with the plain formula at
 // every length and alignment, since each build runs only one of them inside the
 // surface.
-TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
+TEST_P(SurfaceKernelsTest, WideningAndCoverageAgreeWithThePortableLoops)
 {
     std::vector<unsigned char> source(64 * 3 + 8);
     for (size_t i = 0; i < source.size(); ++i)
@@ -333,7 +341,7 @@ TEST(SurfaceFastPathTest, WideningAndCoverageAgreeWithThePortableLoops)
 // Premultiplying and keyed stores of 32-bit rows: the vector loops against their
 // portable twins and the plain formula, at every length, with and without
 // coverage, in place and not.
-TEST(SurfaceFastPathTest, PremultiplyingAndKeyedStoresAgreeWithThePortableLoops)
+TEST_P(SurfaceKernelsTest, PremultiplyingAndKeyedStoresAgreeWithThePortableLoops)
 {
     std::vector<unsigned char> source(44 * 4), coverage(44), keys(44 * 4);
     for (size_t i = 0; i < source.size(); ++i)
@@ -388,7 +396,7 @@ TEST(SurfaceFastPathTest, PremultiplyingAndKeyedStoresAgreeWithThePortableLoops)
 // The one-pass blend against its portable twin and the plain formula, for every
 // layout of sources and keys, at every length and alignment, with and without
 // coverage, at the ends and the middle of the levels.
-TEST(SurfaceFastPathTest, OnePassBlendsAgreeWithThePortableLoopAndTheFormula)
+TEST_P(SurfaceKernelsTest, OnePassBlendsAgreeWithThePortableLoopAndTheFormula)
 {
     const int most = 40;
     std::vector<unsigned char> a(most * 4 + 8), b(most * 4 + 8), coverage(most + 4);
@@ -460,7 +468,7 @@ TEST(SurfaceFastPathTest, OnePassBlendsAgreeWithThePortableLoopAndTheFormula)
 
 // 24-bit rows mix in runs of a fixed length; rows longer than several runs
 // must land whole and the same, at every layout.
-TEST(SurfaceFastPathTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
+TEST_P(SurfaceKernelsTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
 {
     const int count = 700;
     std::vector<unsigned char> a(count * 4), b(count * 4), keys(count * 4), coverage(count);
@@ -492,7 +500,44 @@ TEST(SurfaceFastPathTest, OnePassBlendsOfLongRowsAgreeWithThePortableLoop)
     }
 }
 
-TEST(SurfaceFastPathTest, MixingAgreesWithThePortableLoop)
+// The vector loops divide by 255 with a multiply; every product of two bytes
+// must still truncate as the formula does.
+TEST_P(SurfaceKernelsTest, EveryProductOfTwoBytesDividesAsTheFormula)
+{
+    // 64 pixels hold every byte value once; a second row takes them as alphas.
+    std::vector<unsigned char> values(256), coverage(64), alphas(256);
+    for (int i = 0; i < 256; ++i)
+        values[i] = (unsigned char)i;
+    for (int factor = 0; factor < 256; ++factor) {
+        SCOPED_TRACE("factor " + std::to_string(factor));
+        std::fill(coverage.begin(), coverage.end(), (unsigned char)factor);
+        std::vector<unsigned char> covered(values), expected(256);
+        for (int i = 0; i < 256; ++i)
+            expected[i] = (unsigned char)(i * factor / 255);
+        SurfaceKernels::CoverOpaque(covered.data(), 64, coverage.data());
+        ASSERT_EQ(expected, covered);
+
+        // Alpha factor on every color value, then also covered by every value.
+        std::vector<unsigned char> pixels(256 * 4), premultiplied(256 * 4), wanted(256 * 4);
+        for (int i = 0; i < 256; ++i) {
+            pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = (unsigned char)i;
+            pixels[i * 4 + 3] = (unsigned char)factor;
+            alphas[i] = (unsigned char)i;
+        }
+        for (bool withCoverage : {false, true}) {
+            for (int i = 0; i < 256; ++i) {
+                unsigned a = withCoverage ? unsigned(factor) * unsigned(i) / 255 : unsigned(factor);
+                wanted[i * 4] = wanted[i * 4 + 1] = wanted[i * 4 + 2] = (unsigned char)(i * a / 255);
+                wanted[i * 4 + 3] = (unsigned char)a;
+            }
+            SurfaceKernels::Premultiply(premultiplied.data(), pixels.data(), 256,
+                                        withCoverage ? alphas.data() : nullptr);
+            ASSERT_EQ(wanted, premultiplied) << (withCoverage ? "covered" : "not covered");
+        }
+    }
+}
+
+TEST_P(SurfaceKernelsTest, MixingAgreesWithThePortableLoop)
 {
     std::vector<unsigned char> a(100), b(100);
     for (size_t i = 0; i < a.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "InstructionSets.h"
 #include "bitmap/DIBSurface24.h"
 #include "bitmap/DIBSurface32.h"
 #include "bitmap/SurfaceScaler.h"
@@ -163,3 +164,41 @@ TEST(SurfaceScalerTest, SurfacesThatDoNotFitAreLeftAlone)
     EXPECT_EQ(std::string(size_t(19 * 20 * 4), '\0'), Pixels(*wrongSize));
     EXPECT_EQ(ColorValue(0, 0, 0, 255), wrongFormat->GetPixel(7, 7));
 }
+
+// The scaler limited to each instruction set the processor has must give the
+// portable result.
+class SurfaceScalerVectorTest : public EachInstructionSet {};
+
+// Covers narrower than a vector step and a group of pixels, odd sizes, and
+// rectangles that start and end anywhere, at every step.
+TEST_P(SurfaceScalerVectorTest, EveryStepGivesThePortableResultAtAwkwardSizes)
+{
+    const int sizes[][2] = {{1, 1}, {3, 2}, {4, 4}, {5, 3}, {7, 5}, {8, 1}, {9, 6}, {17, 4}, {37, 23}};
+    for (int bitCount : {24, 32}) {
+        for (int zoom : CoverZoom::Steps) {
+            for (const auto& size : sizes) {
+                auto cover = MakeSurface(bitCount, size[0], size[1]);
+                FillRandom(*cover, unsigned(zoom * 7 + size[0] * 3 + size[1]));
+                auto fast = Zoomed(*cover, zoom);
+                const int w = fast->GetWidth(), h = fast->GetHeight();
+                const SurfaceRect rects[] = {
+                    {0, 0, w - 1, h - 1}, {1, 1, w - 1, h - 2}, {w / 3, 0, w - 2, h / 2}, {w - 1, 0, w - 1, h - 1},
+                    {0, h - 1, w / 2, h - 1}};
+                for (const SurfaceRect& rect : rects) {
+                    SCOPED_TRACE(std::to_string(bitCount) + " bits at " + std::to_string(zoom) + ", cover " +
+                                 std::to_string(size[0]) + " x " + std::to_string(size[1]) + ", window columns " +
+                                 std::to_string(rect.left) + ".." + std::to_string(rect.right) + ", rows " +
+                                 std::to_string(rect.top) + ".." + std::to_string(rect.bottom));
+                    FillRandom(*fast, 99);
+                    auto portable = Zoomed(*cover, zoom);
+                    FillRandom(*portable, 99);
+                    SurfaceScaler::Scale(*cover, *fast, zoom, rect);
+                    SurfaceScaler::ScalePortable(*cover, *portable, zoom, rect);
+                    ASSERT_EQ(Pixels(*portable), Pixels(*fast));
+                }
+            }
+        }
+    }
+}
+
+VEMORA_FOR_EACH_INSTRUCTION_SET(SurfaceScalerVectorTest);
