@@ -69,29 +69,28 @@ SurfacePoint BringBack(const SurfacePoint& windowLeftTop, const SurfaceRect& fac
 }
 
 SurfacePoint UncoverTopLeft(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
-                            const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea)
+                            const std::vector<SurfaceRect>& screens, const SurfaceRect* nearestScreen)
 {
-    for (const SurfaceRect& area : workAreas) {
-        if (face.left >= area.left && face.left < area.right && face.top >= area.top && face.top < area.bottom)
+    for (const SurfaceRect& screen : screens) {
+        if (face.left >= screen.left && face.left < screen.right && face.top >= screen.top && face.top < screen.bottom)
             return windowLeftTop;
     }
-    if (!nearestWorkArea)
+    if (!nearestScreen)
         return windowLeftTop;
-    int faceLeft = std::max(face.left, nearestWorkArea->left);
-    int faceTop = std::max(face.top, nearestWorkArea->top);
+    int faceLeft = std::max(face.left, nearestScreen->left);
+    int faceTop = std::max(face.top, nearestScreen->top);
     return SurfacePoint{WindowPosition::Offset(windowLeftTop.x, faceLeft, face.left),
                         WindowPosition::Offset(windowLeftTop.y, faceTop, face.top)};
 }
 
-SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
-                          const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea)
+SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face, const Monitors& monitors)
 {
-    SurfacePoint at = BringBack(windowLeftTop, face, workAreas, nearestWorkArea);
+    SurfacePoint at = BringBack(windowLeftTop, face, monitors.workAreas, monitors.nearestWorkArea);
     SurfaceRect moved{WindowPosition::Offset(face.left, at.x, windowLeftTop.x),
                       WindowPosition::Offset(face.top, at.y, windowLeftTop.y),
                       WindowPosition::Offset(face.right, at.x, windowLeftTop.x),
                       WindowPosition::Offset(face.bottom, at.y, windowLeftTop.y)};
-    return UncoverTopLeft(at, moved, workAreas, nearestWorkArea);
+    return UncoverTopLeft(at, moved, monitors.screens, monitors.nearestScreen);
 }
 
 }  // namespace VisibleFace

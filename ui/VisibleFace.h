@@ -25,14 +25,24 @@ SurfacePoint BringBack(const SurfacePoint& windowLeftTop, const SurfaceRect& fac
 
 // Left-top for a window at windowLeftTop whose face covers face on screen (as
 // above) so that the face's top-left corner shows: unchanged while that corner
-// lies on some work area; otherwise moved down and right, no further than
-// needed, until the face's top and left edges are inside the nearest work area
-// (null: unchanged). A face opened at the default place at 200 % hid its top.
+// lies on some screen (a monitor's whole rectangle: a panel over the corner is
+// the user's to move); otherwise moved down and right, no further than needed,
+// until the face's top and left edges are on the nearest screen (null:
+// unchanged). A face opened at the default place at 200 % hid its top.
 SurfacePoint UncoverTopLeft(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
-                            const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea);
+                            const std::vector<SurfaceRect>& screens, const SurfaceRect* nearestScreen);
 
-// Where a window opening at windowLeftTop goes: BringBack, then UncoverTopLeft.
-SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face,
-                          const std::vector<SurfaceRect>& workAreas, const SurfaceRect* nearestWorkArea);
+// The monitors a window opens on: their work areas and whole rectangles, and
+// those of the one nearest the face (null: none known).
+struct Monitors {
+    std::vector<SurfaceRect> workAreas;
+    std::vector<SurfaceRect> screens;
+    const SurfaceRect* nearestWorkArea;
+    const SurfaceRect* nearestScreen;
+};
+
+// Where a window opening at windowLeftTop goes: BringBack on the work areas,
+// then UncoverTopLeft on the screens.
+SurfacePoint KeepOnScreen(const SurfacePoint& windowLeftTop, const SurfaceRect& face, const Monitors& monitors);
 
 }  // namespace VisibleFace

@@ -189,14 +189,21 @@ void WinMainWindow::KeepFaceOnScreen()
     RECT window;
     if (!GetVisibleFace(face) || !GetWindowRect(GetHWnd(), &window))
         return;
-    const WinMonitorInfo& monitors = *GetApp().GetMonitorInfo();
-    std::vector<SurfaceRect> workAreas;
-    for (int i = 0; i < monitors.GetMonitorCount(); ++i)
-        workAreas.push_back(Surface(monitors.GetMonitor(i)->rcWork));
-    const MONITORINFO* nearest = monitors.GetNearestMonitor(face);
+    const WinMonitorInfo& info = *GetApp().GetMonitorInfo();
+    VisibleFace::Monitors monitors{{}, {}, nullptr, nullptr};
+    for (int i = 0; i < info.GetMonitorCount(); ++i) {
+        monitors.workAreas.push_back(Surface(info.GetMonitor(i)->rcWork));
+        monitors.screens.push_back(Surface(info.GetMonitor(i)->rcMonitor));
+    }
+    const MONITORINFO* nearest = info.GetNearestMonitor(face);
     SurfaceRect nearestArea = nearest ? Surface(nearest->rcWork) : SurfaceRect{0, 0, 0, 0};
+    SurfaceRect nearestScreen = nearest ? Surface(nearest->rcMonitor) : SurfaceRect{0, 0, 0, 0};
+    if (nearest) {
+        monitors.nearestWorkArea = &nearestArea;
+        monitors.nearestScreen = &nearestScreen;
+    }
     SurfacePoint at = VisibleFace::KeepOnScreen(SurfacePoint{int(window.left), int(window.top)}, Surface(face),
-                                                workAreas, nearest ? &nearestArea : nullptr);
+                                                monitors);
     if (at.x != window.left || at.y != window.top)
         SetWindowPos(GetHWnd(), nullptr, at.x, at.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

@@ -123,7 +123,7 @@ TEST(VisibleFaceTest, AFaceWhoseTopLeftCornerIsOffTheScreensShowsItsTopAndLeftEd
 {
     // A first start at 200 % put the face's top above the screen: the default
     // place is the cover's base point, twice as far into the window.
-    const std::vector<SurfaceRect> areas{{0, 0, 1280, 1024}, {1280, -1024, 2560, 0}, {2560, 200, 3840, 1224}};
+    const std::vector<SurfaceRect> screens{{0, 0, 1280, 1024}, {1280, -1024, 2560, 0}, {2560, 200, 3840, 1224}};
     struct Row {
         const char* what;
         SurfacePoint window;
@@ -132,28 +132,45 @@ TEST(VisibleFaceTest, AFaceWhoseTopLeftCornerIsOffTheScreensShowsItsTopAndLeftEd
         SurfacePoint expected;
     };
     const Row rows[] = {
-        {"a face on the screen stays", {100, 100}, {110, 120, 500, 700}, &areas[0], {100, 100}},
-        {"top 28 pixels above the screen", {-8, -28}, {0, -28, 729, 909}, &areas[0], {-8, 0}},
-        {"left edge left of the screen", {-40, 10}, {-20, 30, 300, 400}, &areas[0], {-20, 10}},
-        {"top on the monitor above stays", {1300, -60}, {1310, -40, 1500, 700}, &areas[0], {1300, -60}},
-        {"above the right monitor's top", {2700, 100}, {2700, 150, 3000, 500}, &areas[2], {2700, 150}},
-        {"no monitor known", {-8, -28}, {0, -28, 729, 909}, nullptr, {-8, -28}},
-        {"at the integer limits", {INT_MIN, INT_MIN}, {INT_MIN, INT_MIN, 10, 10}, &areas[0], {0, 0}},
+        {"a face on the screen stays", {100, 100}, {110, 120, 500, 700}, &screens[0], {100, 100}},
+        {"top 28 pixels above the screen", {-8, -28}, {0, -28, 729, 909}, &screens[0], {-8, 0}},
+        {"left edge left of the screen", {-40, 10}, {-20, 30, 300, 400}, &screens[0], {-20, 10}},
+        {"top on the screen above stays", {1300, -60}, {1310, -40, 1500, 700}, &screens[0], {1300, -60}},
+        {"above the right screen's top", {2700, 100}, {2700, 150, 3000, 500}, &screens[2], {2700, 150}},
+        {"no screen known", {-8, -28}, {0, -28, 729, 909}, nullptr, {-8, -28}},
+        {"at the integer limits", {INT_MIN, INT_MIN}, {INT_MIN, INT_MIN, 10, 10}, &screens[0], {0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        SurfacePoint at = VisibleFace::UncoverTopLeft(row.window, row.face, areas, row.nearest);
+        SurfacePoint at = VisibleFace::UncoverTopLeft(row.window, row.face, screens, row.nearest);
         EXPECT_EQ(row.expected.x, at.x);
         EXPECT_EQ(row.expected.y, at.y);
     }
-    // A face brought back from far away is whole on its area, corner included.
-    SurfacePoint at = VisibleFace::KeepOnScreen({-5000, -5000}, {-4990, -4980, -4700, -4500}, areas, &areas[0]);
-    EXPECT_EQ(-10, at.x);
-    EXPECT_EQ(-20, at.y);
-    // One whose top hides above its area comes down just far enough.
-    at = VisibleFace::KeepOnScreen({-8, -28}, {0, -28, 729, 909}, areas, &areas[0]);
-    EXPECT_EQ(-8, at.x);
-    EXPECT_EQ(0, at.y);
+}
+
+TEST(VisibleFaceTest, AnOpeningFaceComesBackToItsWorkAreaAndShowsItsCornerOnItsScreen)
+{
+    // One screen with a 40-pixel panel at its top.
+    const SurfaceRect screen{0, 0, 1280, 1024};
+    const SurfaceRect work{0, 40, 1280, 1024};
+    const VisibleFace::Monitors monitors{{work}, {screen}, &work, &screen};
+    struct Row {
+        const char* what;
+        SurfacePoint window;
+        SurfaceRect face;
+        SurfacePoint expected;
+    };
+    const Row rows[] = {
+        {"far away: whole inside the work area", {-5000, -5000}, {-4990, -4980, -4700, -4500}, {-10, 20}},
+        {"top under the panel, on the screen, stays", {77, 36}, {77, 36, 441, 504}, {77, 36}},
+        {"top above the screen comes down to its edge", {-8, -28}, {0, -28, 729, 909}, {-8, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SurfacePoint at = VisibleFace::KeepOnScreen(row.window, row.face, monitors);
+        EXPECT_EQ(row.expected.x, at.x);
+        EXPECT_EQ(row.expected.y, at.y);
+    }
 }
 
 TEST(MonitorFallbackTest, ThePrimaryClaimsWhatTheFlagsOrTheScreenSay)
