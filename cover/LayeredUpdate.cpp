@@ -1,18 +1,22 @@
 #include "cover/LayeredUpdate.h"
 
-LayeredUpdate::LayeredUpdate()
-    : whole(true), changed(false), area{0, 0, -1, -1}, shownOnce(false), shownWidth(0), shownHeight(0),
-      shownOpacity(0)
+namespace {
+
+bool IsEmpty(const SurfaceRect& rect)
 {
+    return rect.left > rect.right || rect.top > rect.bottom;
 }
+
+}  // namespace
+
+LayeredUpdate::LayeredUpdate() : whole(true), area{0, 0, -1, -1}, shownWidth(0), shownHeight(0), shownOpacity(0) {}
 
 void LayeredUpdate::Add(const SurfaceRect& windowRect)
 {
-    if (windowRect.left > windowRect.right || windowRect.top > windowRect.bottom)
+    if (IsEmpty(windowRect))
         return;
-    if (!changed) {
+    if (IsEmpty(area)) {
         area = windowRect;
-        changed = true;
         return;
     }
     if (windowRect.left < area.left)
@@ -32,15 +36,15 @@ void LayeredUpdate::AddWhole()
 
 LayeredUpdate::Kind LayeredUpdate::Plan(int width, int height, int opacity, SurfaceRect& part) const
 {
-    if (whole || !shownOnce || width != shownWidth || height != shownHeight || opacity != shownOpacity)
+    if (whole || width != shownWidth || height != shownHeight || opacity != shownOpacity)
         return Whole;
-    if (!changed)
+    if (IsEmpty(area))
         return Nothing;
     part.left = area.left < 0 ? 0 : area.left;
     part.top = area.top < 0 ? 0 : area.top;
     part.right = area.right >= width ? width - 1 : area.right;
     part.bottom = area.bottom >= height ? height - 1 : area.bottom;
-    if (part.left > part.right || part.top > part.bottom)
+    if (IsEmpty(part))
         return Nothing;
     // A part as large as the window is no cheaper sent as a part.
     if (part.left == 0 && part.top == 0 && part.right == width - 1 && part.bottom == height - 1)
@@ -50,10 +54,9 @@ LayeredUpdate::Kind LayeredUpdate::Plan(int width, int height, int opacity, Surf
 
 void LayeredUpdate::Sent(int width, int height, int opacity, bool shown)
 {
-    changed = false;
     area = SurfaceRect{0, 0, -1, -1};
+    // Until an update reaches the screen, what it shows is unknown.
     whole = !shown;
-    shownOnce = shown;
     shownWidth = width;
     shownHeight = height;
     shownOpacity = opacity;

@@ -26,11 +26,11 @@ public:
     void Sent(int width, int height, int opacity, bool shown);
 
 private:
+    // Everything goes next: nothing reached the screen yet, or it was asked for.
     bool whole;
-    bool changed;
+    // The drawn rectangle; empty (left past right) while nothing was drawn.
     SurfaceRect area;
-    // What the screen shows since the last update that reached it.
-    bool shownOnce;
+    // The window of the last update that reached the screen.
     int shownWidth;
     int shownHeight;
     int shownOpacity;

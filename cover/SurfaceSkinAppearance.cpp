@@ -41,6 +41,7 @@ bool SurfaceSkinAppearance::InitBuffer(int width, int height)
     int windowWidth = CoverZoom::WindowLength(width, zoom);
     int windowHeight = CoverZoom::WindowLength(height, zoom);
     CreateSurface(*surface, windowWidth, windowHeight);
+    screenUpdate.AddWhole();
     return ResizeWindow(windowWidth, windowHeight);
 }
 
@@ -62,6 +63,8 @@ void SurfaceSkinAppearance::SetTransparentRegion(const DIBitmap& map, const Colo
         }
         hasRegion = true;
     }
+    // A layered surface's cut-out edges are in every pixel's alpha from now on.
+    screenUpdate.AddWhole();
     ShapeChanged();
 }
 
@@ -73,6 +76,7 @@ void SurfaceSkinAppearance::ClearTransparentRegion()
         regionRects.clear();
         hasRegion = false;
     }
+    screenUpdate.AddWhole();
     ShapeChanged();
 }
 
@@ -118,6 +122,7 @@ void SurfaceSkinAppearance::Changed(const SurfacePoint& destination, const Surfa
     SurfaceRect touched{destination.x, destination.y, destination.x + (source.right - source.left),
                         destination.y + (source.bottom - source.top)};
     if (!coverSurface) {
+        screenUpdate.Add(touched);
         SurfaceChanged(touched);
         return;
     }
@@ -125,6 +130,7 @@ void SurfaceSkinAppearance::Changed(const SurfacePoint& destination, const Surfa
     if (!SurfaceScaler::WindowRectOf(touched, zoom, surface->GetWidth(), surface->GetHeight(), shown))
         return;
     SurfaceScaler::Scale(*coverSurface, *surface, zoom, shown);
+    screenUpdate.Add(shown);
     SurfaceChanged(shown);
 }
 

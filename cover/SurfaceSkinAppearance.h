@@ -11,6 +11,7 @@
 
 #include "bitmap/DIBSurface.h"
 #include "cover/ColorCodedSkinAppearance.h"
+#include "cover/LayeredUpdate.h"
 
 class DIBSurface32;
 
@@ -53,6 +54,10 @@ public:
     // cover row each); empty while the window is a full rectangle.
     const std::vector<SurfaceRect>& GetRegionRects() const { return regionRects; }
     bool HasRegion() const { return hasRegion; }
+    // What a layered window's next screen update must send of the window's
+    // surface: every drawing adds its window rectangle, a new surface or shape
+    // asks for all of it. The window tells it what it sent.
+    LayeredUpdate& GetScreenUpdate() { return screenUpdate; }
 
 protected:
     // Makes the released surface of that size; here with memory of its own. A
@@ -83,4 +88,5 @@ private:
     unsigned char opacity;
     std::vector<SurfaceRect> regionRects;
     bool hasRegion;
+    LayeredUpdate screenUpdate;
 };

@@ -18,18 +18,11 @@ public:
     }
 
 protected:
-    void CreateSurface(DIBSurface& newSurface, int width, int height) override
-    {
-        SurfaceSkinAppearance::CreateSurface(newSurface, width, height);
-        window.GetScreenUpdate().AddWhole();
-    }
     bool ResizeWindow(int width, int height) override
     {
         window.ResizeWindow(width, height);
         return true;
     }
-    void SurfaceChanged(const SurfaceRect& rect) override { window.GetScreenUpdate().Add(rect); }
-    void ShapeChanged() override { window.GetScreenUpdate().AddWhole(); }
 
 private:
     SoftwareUIController& window;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cover/LayeredUpdate.h"
 #include "ui/UIController.h"
 
 class SoftwareUIController : public UIController {
@@ -66,9 +65,6 @@ public:
 
     // Called by the appearance when its surface takes a new size.
     void ResizeWindow(int width, int height);
-    // What a layered window's next screen update would send of the face drawn
-    // so far; the appearances add to it.
-    LayeredUpdate& GetScreenUpdate() { return screenUpdate; }
 
     SoftwareUIController(const SoftwareUIController&) = delete;
     SoftwareUIController& operator=(const SoftwareUIController&) = delete;
@@ -88,5 +84,4 @@ private:
     int liveAppearances;
     long waited;
     std::vector<std::string> requests;
-    LayeredUpdate screenUpdate;
 };

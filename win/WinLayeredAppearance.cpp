@@ -54,8 +54,8 @@ bool WinLayeredAppearance::HandleMessage(HWND, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_SIZE && wParam != SIZE_MINIMIZED && heldWhileMinimized) {
         heldWhileMinimized = false;
-        screenUpdate.AddWhole();
-        RequestUpdate();
+        GetScreenUpdate().AddWhole();
+        SurfaceChanged(SurfaceRect{0, 0, 0, 0});
         return false;
     }
     if (message != UpdateMessage)
@@ -82,28 +82,10 @@ void WinLayeredAppearance::UpdateDisplay()
     GetWindowRect(GetWindow(), &bounds);
     POINT destination = {bounds.left, bounds.top};
     SIZE size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
-    api.Show(GetWindow(), destination, size, source, GetOpacity(), screenUpdate);
+    api.Show(GetWindow(), destination, size, source, GetOpacity(), GetScreenUpdate());
 }
 
-void WinLayeredAppearance::CreateSurface(DIBSurface& newSurface, int width, int height)
-{
-    WinCCSAppearance::CreateSurface(newSurface, width, height);
-    screenUpdate.AddWhole();
-}
-
-void WinLayeredAppearance::SurfaceChanged(const SurfaceRect& rect)
-{
-    screenUpdate.Add(rect);
-    RequestUpdate();
-}
-
-void WinLayeredAppearance::ShapeChanged()
-{
-    // The cut-out edges are in every pixel's alpha from now on.
-    screenUpdate.AddWhole();
-}
-
-void WinLayeredAppearance::RequestUpdate()
+void WinLayeredAppearance::SurfaceChanged(const SurfaceRect&)
 {
     if (updatePending)
         return;

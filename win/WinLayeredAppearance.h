@@ -6,7 +6,6 @@
 // sends only the part they drew where the system allows it.
 #include <windows.h>
 
-#include "cover/LayeredUpdate.h"
 #include "win/WinCCSAppearance.h"
 
 class WinLayeredAppearance : public WinCCSAppearance {
@@ -28,16 +27,10 @@ public:
     bool IsUpdateHeldWhileMinimized() const { return heldWhileMinimized; }
 
 protected:
-    void CreateSurface(DIBSurface& newSurface, int width, int height) override;
     void SurfaceChanged(const SurfaceRect& rect) override;
-    void ShapeChanged() override;
 
 private:
-    // Posts the update message unless one is on its way.
-    void RequestUpdate();
-
     WinLayeredWindowAPI& api;
-    LayeredUpdate screenUpdate;
     bool updatePending;
     bool heldWhileMinimized;
 };

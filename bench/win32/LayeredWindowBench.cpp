@@ -141,6 +141,12 @@ SurfacePoint ButtonPoint(const CoverFaceMap& face, int number, int zoom)
     return SurfacePoint{CoverZoom::WindowEdge(point.x, zoom), CoverZoom::WindowEdge(point.y, zoom)};
 }
 
+// The record of the shown face's appearance; a cover change brings a new one.
+LayeredUpdate& ScreenUpdate(SoftwareMainWindow& window)
+{
+    return dynamic_cast<SurfaceSkinAppearance&>(*window.GetManager().GetSkinAppearance()).GetScreenUpdate();
+}
+
 int Run(const std::string& cover, int zoom, int frames)
 {
     QuietHost host(cover);
@@ -162,8 +168,7 @@ int Run(const std::string& cover, int zoom, int frames)
                                                        : "portable";
     printf("  window %d x %d at %d %%, %s kernels, %s, %s\n", width, height, zoom, kernels,
            shown.CanSendParts() ? "updates send the drawn part" : "updates send the whole window", cover.c_str());
-    LayeredUpdate& update = controller.GetScreenUpdate();
-    if (!shown.Present(update)) {
+    if (!shown.Present(ScreenUpdate(window))) {
         fprintf(stderr, "vemora-layered-bench: UpdateLayeredWindow failed\n");
         return 1;
     }
@@ -186,12 +191,12 @@ int Run(const std::string& cover, int zoom, int frames)
         double begin = Now();
         window.GetManager().OnTimer();
         if (sendWhole)
-            update.AddWhole();
+            ScreenUpdate(window).AddWhole();
         SurfaceRect part;
         // A tick that drew nothing (the fade ended) sends nothing and is no frame.
-        bool drewSomething = update.Plan(width, height, 255, part) != LayeredUpdate::Nothing;
+        bool drewSomething = ScreenUpdate(window).Plan(width, height, 255, part) != LayeredUpdate::Nothing;
         double drawn = Now();
-        shown.Present(update);
+        shown.Present(ScreenUpdate(window));
         double end = Now();
         if (!drewSomething)
             continue;
@@ -224,7 +229,7 @@ int Run(const std::string& cover, int zoom, int frames)
         double begin = Now();
         host.covers.Load(cover, 0);
         double drawn = Now();
-        shown.Present(update);
+        shown.Present(ScreenUpdate(window));
         changeDrawn.Add(drawn - begin);
         change.Add(Now() - begin);
     }

@@ -7,6 +7,7 @@
 
 #include "MainUIFixture.h"
 #include "core/ButtonNumber.h"
+#include "cover/SurfaceSkinAppearance.h"
 #include "keymap/KeyMappingManager.h"
 #include "ui/AccessibleFace.h"
 #include "ui/SoftwareMainWindow.h"
@@ -57,15 +58,20 @@ protected:
         }
         return rect;
     }
+    // The shown appearance's record: a new face comes with a new one.
+    LayeredUpdate& ScreenUpdate()
+    {
+        return dynamic_cast<SurfaceSkinAppearance&>(*window->GetManager().GetSkinAppearance()).GetScreenUpdate();
+    }
     LayeredUpdate::Kind Plan(SurfaceRect& part)
     {
         SurfaceRect size = WindowSize();
-        return Controller().GetScreenUpdate().Plan(size.right, size.bottom, 255, part);
+        return ScreenUpdate().Plan(size.right, size.bottom, 255, part);
     }
     void Sent()
     {
         SurfaceRect size = WindowSize();
-        Controller().GetScreenUpdate().Sent(size.right, size.bottom, 255, true);
+        ScreenUpdate().Sent(size.right, size.bottom, 255, true);
     }
 
     Log hostLog;
